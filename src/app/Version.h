@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gr {
+
+/// The project's version, such as "1.0.0".
+const char* GameVersion();
+
+}  // namespace gr
