@@ -24,7 +24,7 @@ struct EngineConfig {
 /// Owns the services and runs the frame. One engine exists at a time; when it ends, nothing of the game is left, and
 /// another can be made.
 class Engine : public Service<Engine> {
-   public:
+public:
     explicit Engine(EngineConfig config);
     ~Engine();
 
@@ -36,7 +36,7 @@ class Engine : public Service<Engine> {
     void SetBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }
 
-   private:
+private:
     struct Services;
 
     EngineConfig config_;
