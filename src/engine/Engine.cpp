@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Timeline.h"
@@ -19,6 +21,8 @@ struct Engine::Services {
 
     Timeline timeline;
     Tweener tweener;
+    Animators animators;
+    Physics physics;
 
     Scene scene;
 
@@ -48,11 +52,14 @@ void Engine::Step(double realSeconds) {
     for (s.fixedTimeOwed += Clock::Delta(); s.fixedTimeOwed >= Clock::kFixedStep;
          s.fixedTimeOwed -= Clock::kFixedStep) {
         s.scene.RunFixedStep();
+        s.physics.Step(Clock::kFixedStep);
     }
+    s.physics.Interpolate(static_cast<float>(s.fixedTimeOwed / Clock::kFixedStep));
 
     s.scene.RunUpdates();
     s.timeline.Step();
     s.tweener.Step(Clock::Delta());
+    s.animators.Step(Clock::Delta());
 
     // What was activated during this frame starts before it is first drawn.
     s.scene.RunStarts();
