@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 
 namespace gr {
 
@@ -15,6 +16,9 @@ struct EngineConfig {
     std::vector<std::filesystem::path> assetRoots;
     /// The writable folder.
     std::filesystem::path dataFolder;
+
+    /// Pixels, until Screen is resized.
+    IVec2 screenSize{576, 1024};
 
     uint64_t seed = 1;
     /// The wall clock. Without one, calendar time is virtual.
@@ -32,6 +36,8 @@ public:
 
     /// Runs one frame that covers `realSeconds`, without drawing it.
     void Step(double realSeconds);
+    /// Draws the scene as it stands.
+    void Draw();
 
     void SetBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }
