@@ -8,8 +8,8 @@
 
 namespace gr {
 
-/// Fingers, the mouse and the back key. Positions are pixels from the top left. What is fed in between two frames
-/// becomes visible, in order, in the second of them.
+/// Fingers, the mouse and the back key. It is fed pixels from the top left, as windows count them, and reports screen
+/// points, which count from the bottom left. What is fed in between two frames shows, in order, in the second of them.
 class Input : public Service<Input> {
 public:
     struct Change {

@@ -14,9 +14,10 @@ class Canvas : public UiElement {
 public:
     static inline const Vec2 kReferenceSize{576, 1024};
 
-    /// Root canvases only.
+    /// What makes an outermost canvas a root.
     Ref<Camera> camera;
-    /// A branch draws, and takes touches, at `sortingOrder` when this is set, else with its parent.
+    /// A branch draws, and takes touches, at `sortingOrder` when this is set, else with its parent. Root
+    /// canvases lie over one another as wholes, by their `sortingOrder`.
     bool overrideSorting = false;
     int sortingOrder = 0;
 

@@ -8,7 +8,7 @@ namespace gr {
 
 class Camera;
 
-/// Pixels from the top left.
+/// Its positions are screen points: pixels from the bottom left.
 struct Touch {
     int pointer = 0;
     Vec2 position;

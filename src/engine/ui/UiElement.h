@@ -12,7 +12,6 @@ class UiBatch;
 
 /// What an object of the UI inherits from those above it.
 struct UiState {
-    const Canvas* canvas = nullptr;
     /// Higher is drawn later; within one order, the tree's order holds.
     int order = 0;
     float alpha = 1;

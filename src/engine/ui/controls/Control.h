@@ -19,11 +19,13 @@ public:
 
     /// Interactable, like every canvas group above it.
     bool Usable() const;
+    /// In the object's local space.
+    Rect TouchArea() const { return {bounds().min - touchMargin, bounds().max + touchMargin}; }
     /// "Class.Method" of its handlers.
     virtual std::vector<std::string> HandlerNames() const = 0;
 
     void Affect(UiState& state) const override;
-    bool TakesTouch(Vec2 point) const override;
+    bool TakesTouch(Vec2 point) const override { return TouchArea().Contains(point); }
 };
 
 }  // namespace gr

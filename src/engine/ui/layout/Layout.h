@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace gr {
 
@@ -16,6 +16,7 @@ protected:
     static void PlaceChild(SceneObject& child, Vec2 corner);
     /// Shown and with a rectangle.
     static bool TakesPart(const SceneObject& child);
+    static void SetLength(UiRect& rect, int axis, float length);
 
 private:
     virtual void Arrange() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,8 +49,6 @@ public:
     ~Font() override;
 
     const Glyph& Find(char32_t character);
-    /// Ems to add between two glyphs.
-    float Kerning(const Glyph& left, const Glyph& right);
     /// The glyph at `pixels` to the em, moved right by `shift` pixels and grown by `spread` pixels all round.
     Bitmap Render(const Glyph& glyph, float pixels, float shift, float spread);
 

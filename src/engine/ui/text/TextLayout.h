@@ -42,7 +42,8 @@ public:
         std::optional<Color> color;
     };
 
-    void Set(std::string_view text, const TextStyle& style);
+    /// Returns what is wrong with the text, or nothing.
+    std::string_view Set(std::string_view text, const TextStyle& style);
 
     const std::vector<Placed>& glyphs() const { return glyphs_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -58,10 +59,12 @@ private:
         float size;
     };
 
-    /// Returns the size of all the lines together.
-    Vec2 BreakLines(const TextStyle& style, float scale);
-    void Place(const TextStyle& style, float scale, Vec2 size);
-    float Advance(size_t index, size_t lineBegin, const TextStyle& style, float scale) const;
+    /// Returns whether the lines fit the box with no word cut in two.
+    bool BreakLines(const TextStyle& style, float scale);
+    void AddLine(size_t begin, size_t end, const TextStyle& style, float scale);
+    void Place(const TextStyle& style, float scale);
+    float Height(const TextStyle& style) const;
+    float Advance(size_t index, const TextStyle& style, float scale) const;
 
     std::vector<RichCharacter> characters_;
     std::vector<Line> lines_;
