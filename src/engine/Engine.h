@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 
 namespace gr {
 
@@ -16,6 +17,9 @@ struct EngineConfig {
     /// The writable folder.
     std::filesystem::path dataFolder;
 
+    /// Pixels, until Screen is resized.
+    IVec2 screenSize{576, 1024};
+
     uint64_t seed = 1;
     /// The wall clock. Without one, calendar time is virtual.
     std::function<CalendarTime()> calendar;
@@ -24,7 +28,7 @@ struct EngineConfig {
 /// Owns the services and runs the frame. One engine exists at a time; when it ends, nothing of the game is left, and
 /// another can be made.
 class Engine : public Service<Engine> {
-   public:
+public:
     explicit Engine(EngineConfig config);
     ~Engine();
 
@@ -32,11 +36,13 @@ class Engine : public Service<Engine> {
 
     /// Runs one frame that covers `realSeconds`, without drawing it.
     void Step(double realSeconds);
+    /// Draws the scene as it stands.
+    void Draw();
 
     void SetBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }
 
-   private:
+private:
     struct Services;
 
     EngineConfig config_;
