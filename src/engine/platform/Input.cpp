@@ -1,5 +1,7 @@
 #include "engine/platform/Input.h"
 
+#include <utility>
+
 #include "engine/render/Screen.h"
 
 namespace gr {

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/draw/UiBatch.h"
 
 namespace gr {

@@ -21,6 +21,11 @@ struct UiState {
     Vec2 shift{0};
     /// In the world's x-y plane.
     Rect clip{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+
+    void ZoomAbout(Vec2 worldPoint, float factor) {
+        shift += worldPoint * (1 - factor) * zoom;
+        zoom *= factor;
+    }
 };
 
 /// A component that the UI meets when it walks a canvas, to draw it or to find what a touch lands on.

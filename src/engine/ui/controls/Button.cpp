@@ -23,11 +23,8 @@ std::vector<std::string> Button::HandlerNames() const {
 
 void Button::Affect(UiState& state) const {
     Control::Affect(state);
-    const float sunk = Sunk();
-    if (sunk == 0) return;
-    const float scale = Lerp(1.0f, pressedScale, sunk);
-    state.shift += Vec2(object().ToWorld(Vec3(bounds().center(), 0))) * (1 - scale) * state.zoom;
-    state.zoom *= scale;
+    if (const float sunk = Sunk(); sunk > 0)
+        state.ZoomAbout(object().ToWorld(Vec3(bounds().center(), 0)), Lerp(1.0f, pressedScale, sunk));
 }
 
 float Button::Sunk() const {
