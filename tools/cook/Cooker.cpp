@@ -22,7 +22,8 @@ void Copy(const fs::path& from, const fs::path& to) {
 
 void Rasterise(const fs::path& from, const fs::path& to) {
     const std::string input = fs::absolute(from).string();
-    const char* arguments[] = {"rsvg-convert", "--zoom=2", "--format=png", "--output", to.c_str(), input.c_str(), nullptr};
+    const char* arguments[] = {"rsvg-convert", "--zoom=2",    "--format=png", "--output",
+                               to.c_str(),     input.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
         throw std::runtime_error("cannot start rsvg-convert");
