@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include "cook/sound/Synthesiser.h"
 
 namespace gr::cook {
 namespace {
@@ -31,6 +34,14 @@ void Rasterise(const fs::path& from, const fs::path& to) {
     if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error("rsvg-convert failed");
 }
 
+void Perform(const fs::path& from, const fs::path& to) {
+    std::ifstream input(from);
+    const Recipe recipe = ParseRecipe(std::string(std::istreambuf_iterator<char>(input), {}));
+    std::ofstream output(to, std::ios::binary);
+    if (!(output << EncodeWave(Synthesise(recipe), recipe.rate) << std::flush))
+        throw std::runtime_error("cannot write " + to.string());
+}
+
 struct Rule {
     std::string_view sourceSuffix;
     std::string_view outputSuffix;
@@ -39,7 +50,7 @@ struct Rule {
 };
 
 constexpr Rule kCopy{"", "", Copy, false};
-constexpr Rule kRules[] = {{".svg", ".png", Rasterise, false}, kCopy};
+constexpr Rule kRules[] = {{".svg", ".png", Rasterise, false}, {".sound.json", ".wav", Perform, true}, kCopy};
 
 struct Job {
     fs::path source;
