@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Device.h"
 
 namespace gr {
 
@@ -18,6 +19,7 @@ struct EngineConfig {
     std::vector<std::filesystem::path> assetRoots;
     /// The writable folder.
     std::filesystem::path dataFolder;
+    DeviceFacts device;
 
     uint64_t seed = 1;
     /// The wall clock. Without one, calendar time is virtual.
@@ -31,7 +33,7 @@ struct EngineConfig {
 /// Owns the services and runs the frame. One engine exists at a time; when it ends, nothing of the game is left, and
 /// another can be made.
 class Engine : public Service<Engine> {
-   public:
+public:
     explicit Engine(EngineConfig config);
     ~Engine();
 
@@ -43,7 +45,7 @@ class Engine : public Service<Engine> {
     void SetBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }
 
-   private:
+private:
     struct Services;
 
     EngineConfig config_;

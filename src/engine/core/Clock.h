@@ -14,7 +14,7 @@ CalendarTime SystemCalendarTime();
 
 /// Game, real and calendar time. It moves only when the engine steps, by as much as the engine is told.
 class Clock : public Service<Clock> {
-   public:
+public:
     /// Seconds of one physics step.
     static constexpr float kFixedStep = 0.02f;
     /// Game time loses what a frame takes beyond this many seconds, so a stall does not skip play.
@@ -37,7 +37,7 @@ class Clock : public Service<Clock> {
     void PassRealTime(double seconds) { real_ += seconds; }
     void SetCalendar(CalendarTime time);
 
-   private:
+private:
     std::function<CalendarTime()> calendar_;
     CalendarTime calendarAtStart_;
     double game_ = 0;

@@ -16,7 +16,7 @@ class SceneObject;
 /// A component wakes once, when its object is first active in the scene and all its fields are set. It is enabled at
 /// every activation, at once, and starts once, before its first update.
 class Component : public Object {
-   public:
+public:
     SceneObject& object() const { return *object_; }
     const TypeInfo& type() const { return *type_; }
 
@@ -63,7 +63,7 @@ class Component : public Object {
     /// The object's UI rectangle changed size.
     virtual void OnResized() {}
 
-   protected:
+protected:
     virtual void OnWake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -71,7 +71,7 @@ class Component : public Object {
     /// Only for a component that woke.
     virtual void OnDestroy() {}
 
-   private:
+private:
     friend class Scene;
     friend class SceneObject;
     friend class Timeline;

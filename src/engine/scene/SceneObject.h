@@ -16,7 +16,7 @@ enum class Search { Active, All };
 /// A named place in the scene's tree, with a transform, components and, in the UI, a rectangle. The scene owns it: make
 /// one with Scene::Create or Clone, end it with Destroy, and remember it with a Ref.
 class SceneObject final : public Object {
-   public:
+public:
     std::string name;
     int layer = 0;
 
@@ -151,7 +151,7 @@ class SceneObject final : public Object {
             if (components_[i]->running()) tell(*components_[i]);
     }
 
-   private:
+private:
     friend class Scene;
     friend class UiRect;
 

@@ -28,7 +28,7 @@ namespace gr {
 /// up. "Bar/Icon" is a child of the nearest "Bar". "@Prefab/coin" is the root of another template, to be cloned. A list
 /// of Refs may also be written "Bar/*", for all the children.
 class Template : public Asset {
-   public:
+public:
     static constexpr std::string_view kExtension = ".template.json";
     static std::shared_ptr<Template> Load(const std::string& path);
 
@@ -36,7 +36,7 @@ class Template : public Asset {
 
     SceneObject& root() const { return *root_; }
 
-   private:
+private:
     Ref<SceneObject> root_;
 };
 

@@ -11,15 +11,15 @@ struct TypeInfo;
 
 /// Where a JSON value is being read from, so that a mistake can be reported with its file, object and field.
 class ReadContext {
-   public:
+public:
     /// Names one level of the place for as long as it lives.
     class Step {
-       public:
+    public:
         Step(ReadContext& context, std::string_view name);
         Step(ReadContext& context, size_t index);
         ~Step() { context_.place_.resize(length_); }
 
-       private:
+    private:
         ReadContext& context_;
         size_t length_;
     };
@@ -37,7 +37,7 @@ class ReadContext {
     /// Set for text from outside, whose writer may know more fields than we do.
     bool ignoreUnknownFields = false;
 
-   private:
+private:
     std::string source_;
     std::string place_;
     int errors_ = 0;

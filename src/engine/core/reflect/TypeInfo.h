@@ -11,7 +11,7 @@
 #include "engine/core/reflect/ValueType.h"
 
 /// Put this in a class whose DESCRIBE lists private or protected members.
-#define DESCRIBED     \
+#define DESCRIBED    \
     template <class> \
     friend struct ::gr::Description;
 
@@ -36,7 +36,7 @@ struct FieldInfo {
 
 /// The arguments and the result of a call by name.
 class CallFrame {
-   public:
+public:
     /// `arguments` is a JSON list, or null for none. Arguments that it lacks keep their type's default.
     CallFrame(const Json* arguments, Json* result, ReadContext& context)
         : arguments_(arguments), result_(result), context_(context) {}
@@ -45,7 +45,7 @@ class CallFrame {
     bool ReadArgument(size_t index, void* value, const ValueType& type);
     void SetResult(const void* value, const ValueType& type);
 
-   private:
+private:
     const Json* arguments_;
     Json* result_;
     ReadContext& context_;
