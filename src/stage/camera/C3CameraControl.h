@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "framework/singleton/SingletonMono.h"
-#include "stage/colors/QualityEnum.h"
+#include "shell/settings/GameQuality.h"
 
 namespace gr {
 
@@ -33,7 +33,7 @@ public:
     Ref<SceneObject> obj_togame;
     std::vector<Ref<ParticleSystem>> particle_gameenter;
 
-    /// It carries the animator with the states "home3d_idle" and "home3d_play".
+    Ref<Animator> animator_home;
     Ref<SceneObject> obj_homeModel;
     std::vector<std::shared_ptr<Material>> mat_homemodel;
     std::shared_ptr<Material> mat_homecenter;

@@ -5,8 +5,8 @@
 
 #include "engine/render/Material.h"
 #include "framework/singleton/SingletonMono.h"
+#include "shell/settings/GameQuality.h"
 #include "stage/colors/GlassShaderAttribute.h"
-#include "stage/colors/QualityEnum.h"
 
 namespace gr {
 
