@@ -8,6 +8,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
+#include "engine/core/Math.h"
 
 namespace gr {
 
@@ -20,6 +21,9 @@ struct EngineConfig {
     /// The writable folder.
     std::filesystem::path dataFolder;
     DeviceFacts device;
+
+    /// Pixels, until Screen is resized.
+    IVec2 screenSize{576, 1024};
 
     uint64_t seed = 1;
     /// The wall clock. Without one, calendar time is virtual.
@@ -41,6 +45,8 @@ public:
 
     /// Runs one frame that covers `realSeconds`, without drawing it.
     void Step(double realSeconds);
+    /// Draws the scene as it stands.
+    void Draw();
 
     void SetBackground(bool inBackground);
     bool inBackground() const { return inBackground_; }

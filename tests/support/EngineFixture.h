@@ -40,6 +40,7 @@ protected:
 
 private:
     std::vector<std::pair<Log::Level, std::string>> log_;
+    std::filesystem::path ownFolder_;
     int spawned_ = 0;
 };
 

@@ -19,6 +19,8 @@ public:
     static constexpr float kFixedStep = 0.02f;
     /// Game time loses what a frame takes beyond this many seconds, so a stall does not skip play.
     static constexpr float kLongestFrame = 0.1f;
+    /// A wait that is this close to its end is over: sixty frames of 1/60 s make a second despite rounding.
+    static constexpr float kSlack = 1e-5f;
 
     /// Without a `calendar` to ask, calendar time follows real time from the value last set.
     explicit Clock(std::function<CalendarTime()> calendar = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace gr {
@@ -41,6 +42,8 @@ public:
     virtual ~Object() = default;
 
     Lifetime::Watch life() const { return lifetime_.watch(); }
+    /// What a person would call it in a report.
+    virtual std::string label() const { return "object"; }
 
 private:
     Lifetime lifetime_;

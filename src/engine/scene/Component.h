@@ -19,6 +19,7 @@ class Component : public Object {
 public:
     SceneObject& object() const { return *object_; }
     const TypeInfo& type() const { return *type_; }
+    std::string label() const override;
 
     /// The component's own switch.
     bool enabled() const { return enabled_; }
@@ -83,6 +84,7 @@ private:
     virtual void OnUpdate() { wants_[kUpdate] = false; }
     virtual void OnLateUpdate() { wants_[kLateUpdate] = false; }
 
+    void WakeIfDue();
     /// Runs the hooks that bring the component in line with its switch and its object.
     void Refresh();
 

@@ -62,8 +62,10 @@ private:
 /// Names one started routine, and tests true while it runs.
 struct RoutineHandle {
     Lifetime::Watch life;
+    /// Ends when the owner stops all its routines.
+    Lifetime::Watch span;
 
-    explicit operator bool() const { return life.alive(); }
+    explicit operator bool() const { return life.alive() && span.alive(); }
 };
 
 }  // namespace gr

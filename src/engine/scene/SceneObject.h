@@ -22,6 +22,7 @@ public:
 
     /// The names from the root down to this object, joined by "/".
     std::string path() const;
+    std::string label() const override { return path(); }
 
     /// The object's own switch.
     bool activeSelf() const { return activeSelf_; }
@@ -167,10 +168,12 @@ private:
 
     std::vector<SceneObject*>& siblings() const;
     Component& Attach(const TypeInfo& type);
-    SceneObject& CopyTree(SceneObject* parent, CloneMap& copies) const;
+    void Link(SceneObject* parent, bool dormant = false);
+    void Unlink();
+    void CopyTreeTo(SceneObject& copy, CloneMap& copies) const;
     void CopyFields(const CloneMap& copies) const;
     void RefreshActivation();
-    bool MarkActivation(std::vector<Ref<Component>>& affected);
+    void MarkActivation(std::vector<Ref<Component>>& affected);
     void MarkMoved();
 
     SceneObject* parent_ = nullptr;

@@ -51,6 +51,8 @@ private:
     Vec2 size_;
     /// Where the pivot is, in the parent's space, at anchored position zero.
     Vec2 origin_;
+    /// The bounds that the children were last fitted to.
+    Rect fitted_;
 };
 
 }  // namespace gr

@@ -30,6 +30,7 @@ public:
     /// Logs one line with the current place.
     void Error(std::string_view problem);
     int errors() const { return errors_; }
+    const std::string& source() const { return source_; }
 
     /// The objects of `type` that a reference names. Only templates have any.
     virtual std::vector<Object*> Resolve(std::string_view reference, const TypeInfo& type);

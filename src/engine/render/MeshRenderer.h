@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace gr {
+
+/// Draws a mesh at its object's place.
+class MeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+
+    void Draw(Painter& painter) override;
+    Vec3 sortingPoint() const override;
+};
+
+}  // namespace gr
