@@ -10,4 +10,4 @@ pkg_check_modules(packages REQUIRED IMPORTED_TARGET
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE
     PkgConfig::packages Boost::headers glm::glm nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
-target_compile_definitions(libraries INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT EGL_NO_X11)
+target_compile_definitions(libraries INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL EGL_NO_X11)

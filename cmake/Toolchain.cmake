@@ -25,5 +25,5 @@ add_link_options(LINKER:--as-needed)
 
 set(precompiled_headers
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <variant> <vector>
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <boost/describe/enum.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)

@@ -2,6 +2,8 @@
 
 namespace gr {
 
-const char* GameVersion() { return GAME_VERSION; }
+const char* GameVersion() {
+    return GAME_VERSION;
+}
 
 }  // namespace gr

@@ -16,7 +16,7 @@ namespace gr {
 /// A running engine with the game's assets, an empty scene and a data folder of its own. A test fails if it leaves an
 /// error in the log that it did not take.
 class EngineFixture : public testing::Test {
-   protected:
+protected:
     EngineFixture();
     ~EngineFixture() override;
 
@@ -38,8 +38,9 @@ class EngineFixture : public testing::Test {
     EngineConfig config;
     std::optional<Engine> engine;
 
-   private:
+private:
     std::vector<std::pair<Log::Level, std::string>> log_;
+    std::filesystem::path ownFolder_;
     int spawned_ = 0;
 };
 

@@ -27,7 +27,7 @@ struct MethodId {
 /// `{this, [this] { ... }}`. Two callbacks are equal when method and target are; a lambda equals only its copies.
 template <class... Args>
 class Callback {
-   public:
+public:
     Callback() = default;
     Callback(std::nullptr_t) {}
 
@@ -61,7 +61,7 @@ class Callback {
     Object* owner() const { return life_.alive() ? owner_ : nullptr; }
     MethodId method() const { return method_; }
 
-   private:
+private:
     static uintptr_t NextLambdaSerial() {
         static uintptr_t serial = 0;
         return ++serial;

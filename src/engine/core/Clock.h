@@ -14,11 +14,13 @@ CalendarTime SystemCalendarTime();
 
 /// Game, real and calendar time. It moves only when the engine steps, by as much as the engine is told.
 class Clock : public Service<Clock> {
-   public:
+public:
     /// Seconds of one physics step.
     static constexpr float kFixedStep = 0.02f;
     /// Game time loses what a frame takes beyond this many seconds, so a stall does not skip play.
     static constexpr float kLongestFrame = 0.1f;
+    /// A wait that is this close to its end is over: sixty frames of 1/60 s make a second despite rounding.
+    static constexpr float kSlack = 1e-5f;
 
     /// Without a `calendar` to ask, calendar time follows real time from the value last set.
     explicit Clock(std::function<CalendarTime()> calendar = {});
@@ -37,7 +39,7 @@ class Clock : public Service<Clock> {
     void PassRealTime(double seconds) { real_ += seconds; }
     void SetCalendar(CalendarTime time);
 
-   private:
+private:
     std::function<CalendarTime()> calendar_;
     CalendarTime calendarAtStart_;
     double game_ = 0;

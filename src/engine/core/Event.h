@@ -13,7 +13,7 @@ namespace gr {
 /// added waits for the next time.
 template <class... Args>
 class Event {
-   public:
+public:
     using Listener = Callback<Args...>;
 
     /// Adding a listener that is there already changes nothing.
@@ -45,7 +45,7 @@ class Event {
     /// Includes ended subscriptions, which test false.
     const std::vector<Listener>& listeners() const { return listeners_; }
 
-   private:
+private:
     std::vector<Listener> listeners_;
     int depth_ = 0;
 };

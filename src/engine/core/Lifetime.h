@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace gr {
@@ -8,13 +9,13 @@ namespace gr {
 /// A span of time that others can watch without owning anything: a slot in one table, and the generation the slot had
 /// when the span began. Main thread only.
 class Lifetime {
-   public:
+public:
     class Watch {
-       public:
+    public:
         bool alive() const { return generation_ != 0 && generations_[slot_] == generation_; }
         bool operator==(const Watch&) const = default;
 
-       private:
+    private:
         friend class Lifetime;
         uint32_t slot_ = 0;
         uint32_t generation_ = 0;
@@ -30,19 +31,21 @@ class Lifetime {
     /// Ends the span for all who watch it, and begins a new one.
     void Renew();
 
-   private:
+private:
     static std::vector<uint32_t> generations_;
     Watch watch_;
 };
 
 /// Anything that a Ref can point to, or that can own a subscription or a tween.
 class Object {
-   public:
+public:
     virtual ~Object() = default;
 
     Lifetime::Watch life() const { return lifetime_.watch(); }
+    /// What a person would call it in a report.
+    virtual std::string label() const { return "object"; }
 
-   private:
+private:
     Lifetime lifetime_;
 };
 

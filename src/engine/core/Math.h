@@ -35,7 +35,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// Blends from `a` to `b`; `t` is held to 0..1.
 template <class T>

@@ -9,7 +9,7 @@ namespace gr {
 
 /// A stream of random numbers that is the same for a seed on every platform.
 class RandomStream {
-   public:
+public:
     explicit RandomStream(uint64_t seed) : state_(seed) {}
 
     uint64_t Next();
@@ -20,19 +20,19 @@ class RandomStream {
     float Unit();
     Vec3 Direction();
 
-   private:
+private:
     uint64_t state_;
 };
 
 /// The engine's two streams. Whatever only changes the picture draws from Looks, so it cannot change the game.
 class Random : public Service<Random> {
-   public:
+public:
     explicit Random(uint64_t seed) : rules_(seed), looks_(~seed) {}
 
     static RandomStream& Rules() { return Get().rules_; }
     static RandomStream& Looks() { return Get().looks_; }
 
-   private:
+private:
     RandomStream rules_;
     RandomStream looks_;
 };

@@ -11,7 +11,7 @@ namespace gr {
 /// A pointer to an Object that tests false once the object is gone. Store a Ref; pass references and pointers.
 template <class T>
 class Ref {
-   public:
+public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), life_(target ? target->life() : Lifetime::Watch()) {}
@@ -31,7 +31,7 @@ class Ref {
 
     bool operator==(const Ref& other) const { return get() == other.get(); }
 
-   private:
+private:
     T* target_ = nullptr;
     Lifetime::Watch life_;
 };

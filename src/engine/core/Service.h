@@ -9,7 +9,7 @@ namespace gr {
 /// Base of the systems that the engine makes when it starts and ends when it shuts down. One of each exists at a time.
 template <class T>
 class Service {
-   public:
+public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
@@ -20,11 +20,11 @@ class Service {
     }
     static bool Exists() { return current_ != nullptr; }
 
-   protected:
+protected:
     Service() { current_ = this; }
     ~Service() { current_ = nullptr; }
 
-   private:
+private:
     static inline Service* current_ = nullptr;
 };
 

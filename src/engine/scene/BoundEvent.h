@@ -10,15 +10,16 @@
 
 namespace gr {
 
-/// The calls that a template binds to an event: "Class.Method", {"call": "Class.Method", "args": [1], "on": "Name"} or a
-/// list of these. Without "on" the target is the nearest component of that class, on the object, above it, or around it.
+/// The calls that a template binds to an event: "Class.Method", {"call": "Class.Method", "args": [1], "on": "Name"} or
+/// a list of these. Without "on" the target is the nearest component of that class, on the object, above it, or around
+/// it.
 class Bindings {
-   public:
+public:
     void ReadJson(const Json& json, ReadContext& context);
     void WriteJson(Json& json) const;
     void Remap(const CloneMap& copies);
 
-   protected:
+protected:
     struct Argument {
         const void* value;
         const ValueType* type;
@@ -30,7 +31,7 @@ class Bindings {
     /// "Class.Method", or empty for a lambda or a method that is not described.
     static std::string NameOf(const Object* target, MethodId method);
 
-   private:
+private:
     struct Call {
         Ref<Component> target;
         const MethodInfo* method;
@@ -46,7 +47,7 @@ class Bindings {
 /// only.
 template <class... Args>
 class BoundEvent : public Bindings, public Event<Args...> {
-   public:
+public:
     BoundEvent() = default;
     BoundEvent(const BoundEvent& other) : Bindings(other), Event<Args...>() {}
     BoundEvent& operator=(const BoundEvent& other) {

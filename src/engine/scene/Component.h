@@ -16,9 +16,10 @@ class SceneObject;
 /// A component wakes once, when its object is first active in the scene and all its fields are set. It is enabled at
 /// every activation, at once, and starts once, before its first update.
 class Component : public Object {
-   public:
+public:
     SceneObject& object() const { return *object_; }
     const TypeInfo& type() const { return *type_; }
+    std::string label() const override;
 
     /// The component's own switch.
     bool enabled() const { return enabled_; }
@@ -63,7 +64,7 @@ class Component : public Object {
     /// The object's UI rectangle changed size.
     virtual void OnResized() {}
 
-   protected:
+protected:
     virtual void OnWake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -71,7 +72,7 @@ class Component : public Object {
     /// Only for a component that woke.
     virtual void OnDestroy() {}
 
-   private:
+private:
     friend class Scene;
     friend class SceneObject;
     friend class Timeline;
@@ -83,6 +84,7 @@ class Component : public Object {
     virtual void OnUpdate() { wants_[kUpdate] = false; }
     virtual void OnLateUpdate() { wants_[kLateUpdate] = false; }
 
+    void WakeIfDue();
     /// Runs the hooks that bring the component in line with its switch and its object.
     void Refresh();
 

@@ -20,20 +20,21 @@ namespace gr {
 ///
 /// and may have `static std::shared_ptr<T> FromJson(const Json&, ReadContext&)`, to be written in place of its path.
 class Asset {
-   public:
+public:
     virtual ~Asset() = default;
 
     /// Empty for an asset made at run time.
     const std::string& path() const { return path_; }
 
-   private:
+private:
     friend class Resources;
     std::string path_;
 };
 
-/// The packaged assets, by path. Paths use "/" and have no extension; one that leads out of the asset folder is refused.
+/// The packaged assets, by path. Paths use "/" and have no extension; one that leads out of the asset folder is
+/// refused.
 class Resources : public Service<Resources> {
-   public:
+public:
     /// A file is taken from the first of the `roots` that has it.
     explicit Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
@@ -84,12 +85,13 @@ class Resources : public Service<Resources> {
     void ServeRequest();
     void Clear();
 
-   private:
+private:
     using Loader = std::shared_ptr<Asset> (*)(const std::string&);
     using Shelf = std::map<std::string, std::shared_ptr<Asset>, std::less<>>;
 
     static bool ReadRecord(void* record, const ValueType& type, std::string_view path, std::string_view extension);
-    std::shared_ptr<Asset> LoadOnce(std::string_view path, std::string_view extension, std::type_index kind, Loader load);
+    std::shared_ptr<Asset> LoadOnce(std::string_view path, std::string_view extension, std::type_index kind,
+                                    Loader load);
 
     std::vector<std::filesystem::path> roots_;
     std::map<std::string, std::string, std::less<>> memoryFiles_;
@@ -100,11 +102,11 @@ class Resources : public Service<Resources> {
 namespace detail {
 
 class AssetValueBase : public ValueType {
-   public:
+public:
     void Read(void* value, const Json& json, ReadContext& context) const override;
     void Write(const void* value, Json& json) const override;
 
-   private:
+private:
     virtual const Asset* Held(const void* value) const = 0;
     /// An empty path clears the value. False if there is no such asset.
     virtual bool SetByPath(void* value, std::string_view path) const = 0;
@@ -122,7 +124,9 @@ struct Value<std::shared_ptr<T>> : AssetValueBase {
     }
     bool SetInPlace([[maybe_unused]] void* value, [[maybe_unused]] const Json& json,
                     [[maybe_unused]] ReadContext& context) const override {
-        constexpr bool possible = requires { T::FromJson(json, context); };
+        constexpr bool possible = requires {
+            T::FromJson(json, context);
+        };
         if constexpr (possible) *static_cast<Pointer*>(value) = T::FromJson(json, context);
         return possible;
     }

@@ -14,14 +14,20 @@ struct Wait {
     bool real = false;
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait Seconds(float seconds) { return {seconds}; }
-inline Wait RealSeconds(float seconds) { return {seconds, true}; }
+inline Wait NextFrame() {
+    return {};
+}
+inline Wait Seconds(float seconds) {
+    return {seconds};
+}
+inline Wait RealSeconds(float seconds) {
+    return {seconds, true};
+}
 
 /// Timed behaviour that reads top to bottom. It does nothing until it is given to Component::StartRoutine.
 /// Take parameters by value: the caller's are gone after the first wait.
 class [[nodiscard]] Routine {
-   public:
+public:
     struct promise_type {
         Wait wait;
 
@@ -47,7 +53,7 @@ class [[nodiscard]] Routine {
         return frame_.done() ? nullptr : &frame_.promise().wait;
     }
 
-   private:
+private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}
 
     std::coroutine_handle<promise_type> frame_;
@@ -56,8 +62,10 @@ class [[nodiscard]] Routine {
 /// Names one started routine, and tests true while it runs.
 struct RoutineHandle {
     Lifetime::Watch life;
+    /// Ends when the owner stops all its routines.
+    Lifetime::Watch span;
 
-    explicit operator bool() const { return life.alive(); }
+    explicit operator bool() const { return life.alive() && span.alive(); }
 };
 
 }  // namespace gr

@@ -11,7 +11,7 @@ namespace gr {
 
 /// Owns every scene object and runs their components' hooks.
 class Scene : public Service<Scene> {
-   public:
+public:
     ~Scene() { Clear(); }
 
     /// An empty, active object.
@@ -45,7 +45,7 @@ class Scene : public Service<Scene> {
     /// Disables and destroys everything.
     void Clear();
 
-   private:
+private:
     friend class Component;
     friend class SceneObject;
 

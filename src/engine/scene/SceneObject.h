@@ -16,12 +16,13 @@ enum class Search { Active, All };
 /// A named place in the scene's tree, with a transform, components and, in the UI, a rectangle. The scene owns it: make
 /// one with Scene::Create or Clone, end it with Destroy, and remember it with a Ref.
 class SceneObject final : public Object {
-   public:
+public:
     std::string name;
     int layer = 0;
 
     /// The names from the root down to this object, joined by "/".
     std::string path() const;
+    std::string label() const override { return path(); }
 
     /// The object's own switch.
     bool activeSelf() const { return activeSelf_; }
@@ -151,7 +152,7 @@ class SceneObject final : public Object {
             if (components_[i]->running()) tell(*components_[i]);
     }
 
-   private:
+private:
     friend class Scene;
     friend class UiRect;
 
@@ -167,10 +168,12 @@ class SceneObject final : public Object {
 
     std::vector<SceneObject*>& siblings() const;
     Component& Attach(const TypeInfo& type);
-    SceneObject& CopyTree(SceneObject* parent, CloneMap& copies) const;
+    void Link(SceneObject* parent, bool dormant = false);
+    void Unlink();
+    void CopyTreeTo(SceneObject& copy, CloneMap& copies) const;
     void CopyFields(const CloneMap& copies) const;
     void RefreshActivation();
-    bool MarkActivation(std::vector<Ref<Component>>& affected);
+    void MarkActivation(std::vector<Ref<Component>>& affected);
     void MarkMoved();
 
     SceneObject* parent_ = nullptr;

@@ -22,13 +22,14 @@ namespace gr {
 ///
 /// A rect may have "anchors": [minX, minY, maxX, maxY] in place of "anchor"; "rect": "fill" covers the parent. A child
 /// with "repeat": N is made N times, with each "{n}" in its texts replaced by 1 to N ("{i}": 0 to N - 1).
+/// A second component of one class is written "Class#2".
 ///
 /// A Ref field names an object, or the object that has the component. "." is the component's own object and ".." its
 /// parent. "Icon" is the nearest object of that name: below the component's object, else below its parent, and so on
 /// up. "Bar/Icon" is a child of the nearest "Bar". "@Prefab/coin" is the root of another template, to be cloned. A list
 /// of Refs may also be written "Bar/*", for all the children.
 class Template : public Asset {
-   public:
+public:
     static constexpr std::string_view kExtension = ".template.json";
     static std::shared_ptr<Template> Load(const std::string& path);
 
@@ -36,7 +37,7 @@ class Template : public Asset {
 
     SceneObject& root() const { return *root_; }
 
-   private:
+private:
     Ref<SceneObject> root_;
 };
 

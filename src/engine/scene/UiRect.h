@@ -12,7 +12,7 @@ class SceneObject;
 /// delta; the anchored position is the pivot's offset from its place between the anchors. The object's local position
 /// and the anchored position are two views of one value, and every change takes effect at once.
 class UiRect {
-   public:
+public:
     explicit UiRect(SceneObject& object) : object_(object) {}
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -36,7 +36,7 @@ class UiRect {
 
     void SetAnchoredPosition(Vec2 position);
 
-   private:
+private:
     friend class SceneObject;
 
     /// Follows a change of this rectangle or the parent's, and passes it on to the children.
@@ -51,6 +51,8 @@ class UiRect {
     Vec2 size_;
     /// Where the pivot is, in the parent's space, at anchored position zero.
     Vec2 origin_;
+    /// The bounds that the children were last fitted to.
+    Rect fitted_;
 };
 
 }  // namespace gr

@@ -24,7 +24,7 @@
     }
 
 // Each rescan takes one more member, up to about 85.
-#define GR_DESCRIBE_MEMBERS(member, ...)                 \
+#define GR_DESCRIBE_MEMBERS(member, ...)               \
     builder.template Add<&Described::member>(#member); \
     __VA_OPT__(GR_DESCRIBE_REST GR_PARENS(__VA_ARGS__))
 #define GR_DESCRIBE_REST() GR_DESCRIBE_MEMBERS
@@ -98,7 +98,7 @@ struct TypeBuilder {
             AddField<Member>(name);
     }
 
-   private:
+private:
     static void* AddressOf(T& instance) { return &instance; }
     static void* AddressOf(T* instance) { return instance; }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <array>
 
 // Declare an enum's names beside it with BOOST_DESCRIBE_ENUM, or both at once with BOOST_DEFINE_ENUM_CLASS.
 namespace gr {
@@ -19,8 +19,7 @@ template <class E>
 std::span<const EnumEntry> EnumEntries() {
     static constexpr auto entries = []<template <class...> class List, class... D>(List<D...>) {
         return std::array{EnumEntry{D::name, static_cast<int>(D::value)}...};
-    }
-    (boost::describe::describe_enumerators<E>());
+    }(boost::describe::describe_enumerators<E>());
     return entries;
 }
 

@@ -11,15 +11,15 @@ struct TypeInfo;
 
 /// Where a JSON value is being read from, so that a mistake can be reported with its file, object and field.
 class ReadContext {
-   public:
+public:
     /// Names one level of the place for as long as it lives.
     class Step {
-       public:
+    public:
         Step(ReadContext& context, std::string_view name);
         Step(ReadContext& context, size_t index);
         ~Step() { context_.place_.resize(length_); }
 
-       private:
+    private:
         ReadContext& context_;
         size_t length_;
     };
@@ -30,6 +30,7 @@ class ReadContext {
     /// Logs one line with the current place.
     void Error(std::string_view problem);
     int errors() const { return errors_; }
+    const std::string& source() const { return source_; }
 
     /// The objects of `type` that a reference names. Only templates have any.
     virtual std::vector<Object*> Resolve(std::string_view reference, const TypeInfo& type);
@@ -37,7 +38,7 @@ class ReadContext {
     /// Set for text from outside, whose writer may know more fields than we do.
     bool ignoreUnknownFields = false;
 
-   private:
+private:
     std::string source_;
     std::string place_;
     int errors_ = 0;

@@ -11,7 +11,7 @@
 #include "engine/core/reflect/ValueType.h"
 
 /// Put this in a class whose DESCRIBE lists private or protected members.
-#define DESCRIBED     \
+#define DESCRIBED    \
     template <class> \
     friend struct ::gr::Description;
 
@@ -36,7 +36,7 @@ struct FieldInfo {
 
 /// The arguments and the result of a call by name.
 class CallFrame {
-   public:
+public:
     /// `arguments` is a JSON list, or null for none. Arguments that it lacks keep their type's default.
     CallFrame(const Json* arguments, Json* result, ReadContext& context)
         : arguments_(arguments), result_(result), context_(context) {}
@@ -45,7 +45,7 @@ class CallFrame {
     bool ReadArgument(size_t index, void* value, const ValueType& type);
     void SetResult(const void* value, const ValueType& type);
 
-   private:
+private:
     const Json* arguments_;
     Json* result_;
     ReadContext& context_;
@@ -93,7 +93,12 @@ struct TypeInfo {
 
     /// Sets the fields that a JSON object names and leaves the others.
     void Read(void* instance, const Json& json, ReadContext& context) const;
+    void ReadField(void* instance, std::string_view fieldName, const Json& json, ReadContext& context) const;
     void Write(const void* instance, Json& json) const;
+
+private:
+    /// Looked up on first use: classes register in no particular order.
+    mutable const TypeInfo* base_ = nullptr;
 };
 
 /// Every described class of the program.
@@ -102,6 +107,8 @@ namespace Types {
 const TypeInfo& Register(TypeInfo type);
 const TypeInfo* Find(std::string_view name);
 const TypeInfo* Find(std::type_index id);
+/// Splits "Class.member" into the class, null if there is none, and the member's name.
+std::pair<const TypeInfo*, std::string_view> FindOwner(std::string_view qualifiedName);
 /// Fatal for a class that is not described.
 const TypeInfo& Get(std::type_index id);
 std::span<const TypeInfo* const> All();

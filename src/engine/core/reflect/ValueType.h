@@ -10,7 +10,7 @@ namespace gr {
 
 /// From each object of a cloned tree to its copy.
 class CloneMap {
-   public:
+public:
     void Add(const Object& original, Object& copy) { copies_[&original] = &copy; }
 
     /// The copy of an object inside the tree; any other object stands for itself.
@@ -20,13 +20,13 @@ class CloneMap {
         return found == copies_.end() ? original : static_cast<T*>(found->second);
     }
 
-   private:
+private:
     std::unordered_map<const Object*, Object*> copies_;
 };
 
 /// How values of one C++ type are read from JSON, written to it, cloned and animated.
 class ValueType {
-   public:
+public:
     virtual ~ValueType() = default;
 
     /// JSON of the wrong shape is reported and leaves the value as it was.

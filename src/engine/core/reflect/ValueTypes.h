@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,18 +41,18 @@ template <class T>
 const ValueType& Scalar();
 
 class EnumBase : public ValueType {
-   protected:
+protected:
     static std::optional<int> ReadEnum(std::span<const EnumEntry> entries, const Json& json, ReadContext& context);
     static void WriteEnum(std::span<const EnumEntry> entries, int value, Json& json);
 };
 
 class ListBase : public ValueType {
-   public:
+public:
     void Read(void* list, const Json& json, ReadContext& context) const override;
     void Write(const void* list, Json& json) const override;
     void Remap(void* list, const CloneMap& copies) const override;
 
-   private:
+private:
     virtual const ValueType& Element() const = 0;
     virtual size_t Size(const void* list) const = 0;
     /// False if the list cannot have that size.
@@ -60,20 +61,20 @@ class ListBase : public ValueType {
 };
 
 class MapBase : public ValueType {
-   public:
+public:
     void Read(void* map, const Json& json, ReadContext& context) const override;
 
-   protected:
+protected:
     static Json& Member(Json& object, const std::string& key);
     static void MakeObject(Json& json);
 
-   private:
+private:
     virtual const ValueType& Element() const = 0;
     virtual void* At(void* map, const std::string& key) const = 0;
 };
 
 class RefBase : public ValueType {
-   public:
+public:
     void Read(void* ref, const Json& json, ReadContext& context) const override;
     void Write(const void* ref, Json& json) const override;
     void Remap(void* ref, const CloneMap& copies) const override { Set(ref, copies(Target(ref))); }

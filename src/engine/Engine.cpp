@@ -1,0 +1,75 @@
+#include "engine/Engine.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Timeline.h"
+#include "engine/tween/Tweener.h"
+
+namespace gr {
+
+/// Made from top to bottom and ended from bottom to top.
+struct Engine::Services {
+    const EngineConfig& config;
+
+    Clock clock{config.calendar};
+    Random random{config.seed};
+
+    Resources resources{config.assetRoots};
+
+    Timeline timeline;
+    Tweener tweener;
+    Animators animators;
+    Physics physics;
+
+    Scene scene;
+
+    /// Game time that no fixed step has covered yet.
+    double fixedTimeOwed = 0;
+};
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), services_(new Services{config_}) {
+    Types::RestoreStaticsAtShutdown();
+}
+
+// The game goes first, while every service still stands.
+Engine::~Engine() {
+    services_->scene.Clear();
+    services_->timeline.Clear();
+    RunShutdownCleanups();
+    services_->resources.Clear();
+}
+
+void Engine::Step(double realSeconds) {
+    Services& s = *services_;
+    s.clock.BeginFrame(realSeconds);
+
+    s.resources.ServeRequest();
+    s.scene.RunStarts();
+
+    for (s.fixedTimeOwed += Clock::Delta(); s.fixedTimeOwed >= Clock::kFixedStep;
+         s.fixedTimeOwed -= Clock::kFixedStep) {
+        s.scene.RunFixedStep();
+        s.physics.Step(Clock::kFixedStep);
+    }
+    s.physics.Interpolate(static_cast<float>(s.fixedTimeOwed / Clock::kFixedStep));
+
+    s.scene.RunUpdates();
+    s.timeline.Step();
+    s.tweener.Step(Clock::Delta());
+    s.animators.Step(Clock::Delta());
+
+    // What was activated during this frame starts before it is first drawn.
+    s.scene.RunStarts();
+    s.scene.RunLateUpdates();
+
+    s.scene.RunDestruction();
+}
+
+void Engine::SetBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) != inBackground) services_->scene.TellBackground(inBackground);
+}
+
+}  // namespace gr
