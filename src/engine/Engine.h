@@ -5,10 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/core/Math.h"
 
 namespace gr {
+
+class JavaBridge;
 
 /// Everything that the engine is handed from outside.
 struct EngineConfig {
@@ -16,6 +20,7 @@ struct EngineConfig {
     std::vector<std::filesystem::path> assetRoots;
     /// The writable folder.
     std::filesystem::path dataFolder;
+    DeviceFacts device;
 
     /// Pixels, until Screen is resized.
     IVec2 screenSize{576, 1024};
@@ -23,6 +28,10 @@ struct EngineConfig {
     uint64_t seed = 1;
     /// The wall clock. Without one, calendar time is virtual.
     std::function<CalendarTime()> calendar;
+
+    AudioOutput audio = AudioOutput::None;
+    /// Without one, every call into Java is answered with zero.
+    std::shared_ptr<JavaBridge> java;
 };
 
 /// Owns the services and runs the frame. One engine exists at a time; when it ends, nothing of the game is left, and
