@@ -29,13 +29,16 @@ EmissionShape::Start Unscaled(const EmissionShape& shape, RandomStream& random) 
             const Vec3 direction = random.Direction();
             return {direction * distance, direction};
         }
-        case EmitFrom::Circle: return {outward * distance, outward};
+        case EmitFrom::Circle:
+            return {outward * distance, outward};
         case EmitFrom::Cone: {
             const float lean = glm::radians(shape.angle) * std::sqrt(random.Unit());
             return {outward * distance, outward * std::sin(lean) + forward * std::cos(lean)};
         }
-        case EmitFrom::Box: return {Vec3{random.Unit(), random.Unit(), random.Unit()} - 0.5f, forward};
-        case EmitFrom::Mesh: return OnSurface(shape.mesh.get(), random);
+        case EmitFrom::Box:
+            return {Vec3{random.Unit(), random.Unit(), random.Unit()} - 0.5f, forward};
+        case EmitFrom::Mesh:
+            return OnSurface(shape.mesh.get(), random);
     }
     return {};
 }

@@ -11,8 +11,8 @@ namespace gr {
 DESCRIBE(ParticleBurst, void, time, count);
 DESCRIBE(ParticleSystem, Renderer, playOnEnable, looping, prewarm, duration, whenDone, maxParticles, rate, ratePerUnit,
          bursts, shape, lifetime, speed, rotation, spin, startSize, sizeFactor, startColor, palette, worldSpace,
-         velocity, gravity, drag, orbit, sizeOverLife, colorOverLife, collisionPlanes, bounce, mesh, stretch, flat, Play,
-         Stop, Clear, playing, particleCount);
+         velocity, gravity, drag, orbit, sizeOverLife, colorOverLife, collisionPlanes, bounce, mesh, stretch, flat,
+         Play, Stop, Clear, playing, particleCount);
 
 namespace {
 
@@ -28,7 +28,9 @@ T Along(const std::vector<T>& curve, float t) {
     return Lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], place - static_cast<float>(index));
 }
 
-float ScaleOf(const SceneObject& object) { return std::abs(object.worldScale().x); }
+float ScaleOf(const SceneObject& object) {
+    return std::abs(object.worldScale().x);
+}
 
 }  // namespace
 

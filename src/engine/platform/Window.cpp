@@ -37,7 +37,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size) {
     return std::unique_ptr<Window>(new Window(window, context));
 }
 
-bool Window::IsOpen() { return openWindows > 0; }
+bool Window::IsOpen() {
+    return openWindows > 0;
+}
 
 Window::~Window() {
     --openWindows;
@@ -58,6 +60,8 @@ IVec2 Window::size() const {
     return units;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace gr

@@ -16,10 +16,16 @@ DESCRIBE(Camera, Component, orthographic, fieldOfView, orthographicSize, narrowe
 DESCRIBE(Bloom, Component, threshold, intensity);
 DESCRIBE(Skybox, Component, material);
 
-void Camera::OnEnable() { Graphics::Get().cameras_.push_back(this); }
-void Camera::OnDisable() { std::erase(Graphics::Get().cameras_, this); }
+void Camera::OnEnable() {
+    Graphics::Get().cameras_.push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Graphics::Get().cameras_, this);
+}
 
-IVec2 Camera::pixelSize() const { return target ? target->size() : Screen::Size(); }
+IVec2 Camera::pixelSize() const {
+    return target ? target->size() : Screen::Size();
+}
 
 Vec2 Camera::HalfExtent(float distance) const {
     const Vec2 size = pixelSize();

@@ -19,6 +19,10 @@ const T* RunningOn(const Camera& camera) {
     return component && component->running() ? component : nullptr;
 }
 
+bool Refracts(const Renderer& renderer) {
+    return renderer.material && renderer.material->shader && renderer.material->shader->source().refracts;
+}
+
 }  // namespace
 
 void CameraPass::Draw(const Camera& camera, std::span<Renderer* const> renderers, RenderTexture* destination) {
@@ -57,8 +61,9 @@ void CameraPass::DrawScene(const Camera& camera, std::span<Renderer* const> rend
     }
     std::sort(items_.begin(), items_.end());
 
+    bool backdropDue = std::ranges::any_of(items_, [&](const Item& item) { return Refracts(*renderers[item.index]); });
     for (const Item& item : items_) {
-        if (item.queue >= RenderQueue::Transparent) painter_.AllowBackdrop();
+        if (item.queue >= RenderQueue::Transparent && std::exchange(backdropDue, false)) painter_.TakeBackdrop();
         renderers[item.index]->Draw(painter_);
         painter_.SetClip(std::nullopt);
     }

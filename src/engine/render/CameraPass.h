@@ -15,7 +15,7 @@ class Renderer;
 
 /// Draws one camera's picture: sky, renderers in their order, then bloom and smoothing.
 class CameraPass {
-   public:
+public:
     explicit CameraPass(Painter& painter) : painter_(painter) {}
 
     /// A null `destination` is the window.
@@ -23,7 +23,7 @@ class CameraPass {
     /// Frees the buffers that no camera has used since the last call.
     void DropIdleBuffers();
 
-   private:
+private:
     struct Item {
         RenderQueue queue;
         int sortingOrder;

@@ -42,7 +42,8 @@ void Graphics::Blit(std::shared_ptr<Texture> source, const std::shared_ptr<Rende
 }
 
 void Graphics::Queue(Job job) {
-    // A game that is never drawn must not gather work for ever. Dropping a job may free its source, and so the one before.
+    // A game that is never drawn must not gather work for ever. Dropping a job may free its source, and so the one
+    // before.
     const std::shared_ptr<Texture> overwritten = job.target.lock();
     bool stillRead = job.source == overwritten;
     for (size_t i = jobs_.size(); i-- > 0;) {

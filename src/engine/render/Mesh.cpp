@@ -110,7 +110,8 @@ const Bounds& Mesh::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
     boundsVersion_ = version_;
     bounds_ = positions().empty() ? Bounds() : Bounds{positions()[0], positions()[0]};
-    for (const Vec3& position : positions()) bounds_ = {glm::min(bounds_.min, position), glm::max(bounds_.max, position)};
+    for (const Vec3& position : positions())
+        bounds_ = {glm::min(bounds_.min, position), glm::max(bounds_.max, position)};
     return bounds_;
 }
 

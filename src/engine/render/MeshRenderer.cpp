@@ -12,6 +12,8 @@ void MeshRenderer::Draw(Painter& painter) {
     if (mesh && material) painter.DrawMesh(*mesh, object().localToWorld(), *material);
 }
 
-Vec3 MeshRenderer::sortingPoint() const { return object().ToWorld(mesh ? mesh->bounds().center() : Vec3()); }
+Vec3 MeshRenderer::sortingPoint() const {
+    return object().ToWorld(mesh ? mesh->bounds().center() : Vec3());
+}
 
 }  // namespace gr

@@ -18,9 +18,13 @@ struct SurfacePoint {
     Vec3 normal;
 };
 
-int Steps(int asked, int usual) { return asked > 0 ? std::min(asked, 512) : usual; }
+int Steps(int asked, int usual) {
+    return asked > 0 ? std::min(asked, 512) : usual;
+}
 
-Vec3 Around(float radians) { return {std::sin(radians), std::cos(radians), 0}; }
+Vec3 Around(float radians) {
+    return {std::sin(radians), std::cos(radians), 0};
+}
 
 uint32_t AddVertex(MeshData& mesh, Vec3 position, Vec3 normal, Vec2 uv) {
     mesh.positions.push_back(position);
@@ -126,7 +130,8 @@ void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel
     for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
     const Vec3 x = corners[0] - middle;
     const Vec3 y = glm::cross(normal, x);
-    std::ranges::sort(corners, {}, [&](Vec3 p) { return std::atan2(glm::dot(p - middle, y), glm::dot(p - middle, x)); });
+    std::ranges::sort(corners, {},
+                      [&](Vec3 p) { return std::atan2(glm::dot(p - middle, y), glm::dot(p - middle, x)); });
 
     const auto count = static_cast<uint32_t>(corners.size());
     const auto inner = static_cast<uint32_t>(mesh.positions.size());
@@ -135,7 +140,8 @@ void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel
     if (bevel <= 0) return;
 
     const uint32_t outer = inner + count;
-    for (const Vec3& corner : corners) AddVertex(mesh, corner, Normalized(normal + Normalized(corner - middle)), {1, 0});
+    for (const Vec3& corner : corners)
+        AddVertex(mesh, corner, Normalized(normal + Normalized(corner - middle)), {1, 0});
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t next = (i + 1) % count;
         AddTriangle(mesh, inner + i, outer + i, outer + next);
@@ -185,19 +191,32 @@ MeshData RegularSolid(const MeshShape& s, std::initializer_list<Vec3> seeds, boo
 MeshData Unplaced(const MeshShape& s) {
     constexpr float kGolden = std::numbers::phi_v<float>;
     switch (s.shape) {
-        case ShapeKind::Quad: return Quad(s);
-        case ShapeKind::Disc: return Disc(s);
-        case ShapeKind::Band: return Band(s);
-        case ShapeKind::Sphere: return Sphere(s);
-        case ShapeKind::Torus: return Torus(s);
-        case ShapeKind::Cone: return Cone(s);
-        case ShapeKind::Star: return Star(s);
-        case ShapeKind::Tetrahedron: return RegularSolid(s, {Vec3(1)}, true);
-        case ShapeKind::Cube: return RegularSolid(s, {Vec3(1)});
-        case ShapeKind::Octahedron: return RegularSolid(s, {Vec3(1, 0, 0)});
-        case ShapeKind::Dodecahedron: return RegularSolid(s, {Vec3(1), Vec3(0, 1 / kGolden, kGolden)});
-        case ShapeKind::Icosahedron: return RegularSolid(s, {Vec3(0, 1, kGolden)});
-        case ShapeKind::Hull: return Hull(s.points, s.bevel);
+        case ShapeKind::Quad:
+            return Quad(s);
+        case ShapeKind::Disc:
+            return Disc(s);
+        case ShapeKind::Band:
+            return Band(s);
+        case ShapeKind::Sphere:
+            return Sphere(s);
+        case ShapeKind::Torus:
+            return Torus(s);
+        case ShapeKind::Cone:
+            return Cone(s);
+        case ShapeKind::Star:
+            return Star(s);
+        case ShapeKind::Tetrahedron:
+            return RegularSolid(s, {Vec3(1)}, true);
+        case ShapeKind::Cube:
+            return RegularSolid(s, {Vec3(1)});
+        case ShapeKind::Octahedron:
+            return RegularSolid(s, {Vec3(1, 0, 0)});
+        case ShapeKind::Dodecahedron:
+            return RegularSolid(s, {Vec3(1), Vec3(0, 1 / kGolden, kGolden)});
+        case ShapeKind::Icosahedron:
+            return RegularSolid(s, {Vec3(0, 1, kGolden)});
+        case ShapeKind::Hull:
+            return Hull(s.points, s.bevel);
     }
     return {};
 }

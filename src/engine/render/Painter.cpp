@@ -16,7 +16,9 @@ namespace {
 /// Shader time starts over after this many seconds, before floats grow too coarse.
 constexpr double kTimePeriod = 3600;
 
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 void ApplyModes(const ShaderSource& source) {
     Switch(GL_BLEND, source.blend == BlendMode::On);
@@ -36,11 +38,7 @@ unsigned KeywordBits(const Material& material) {
 }  // namespace
 
 struct Painter::State {
-    enum class Backdrop { Unavailable, Allowed, Taken };
-
     State();
-    void BindTarget();
-    void TakeBackdrop();
     /// False if the material cannot be drawn with.
     bool Use(const Material& material, const Mat4& model, const Texture* texture, int pass);
     void DrawElements(size_t count);
@@ -50,15 +48,14 @@ struct Painter::State {
 
     const Camera* camera = nullptr;
     ViewUniforms view;
-    RenderTexture* target = nullptr;
-    bool targetHasDepth = false;
     std::optional<Rect> clip;
     int drawCalls = 0;
 
     Material plain{Shader::Find("UI/Default")};
     Texture white{IVec2(1)};
+    Texture blank{IVec2(1)};
     std::unique_ptr<RenderTexture> backdrop;
-    Backdrop backdropState = Backdrop::Unavailable;
+    bool backdropTaken = false;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -92,39 +89,12 @@ Painter::State::State() {
     glVertexAttrib4f(kColorAttribute, 1, 1, 1, 1);
 }
 
-void Painter::State::BindTarget() {
-    if (target)
-        target->BindAsTarget(targetHasDepth);
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void Painter::State::TakeBackdrop() {
-    const IVec2 size = view.targetSize;
-    const IVec2 half = glm::max(size / 2, 1);
-    // It only grows, so that cameras of several sizes do not take turns at making it.
-    if (!backdrop || half.x > backdrop->size().x || half.y > backdrop->size().y)
-        backdrop = std::make_unique<RenderTexture>(backdrop ? glm::max(half, backdrop->size()) : half);
-
-    GLint source = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
-    backdrop->BindAsTarget(false);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, backdrop->size().x, backdrop->size().y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    BindTarget();
-    backdropState = Backdrop::Taken;
-}
-
 bool Painter::State::Use(const Material& material, const Mat4& model, const Texture* texture, int pass) {
     GlProgram* program = material.shader ? material.shader->Program(pass, KeywordBits(material)) : nullptr;
     if (!program) return false;
-    if (program->readsBackdrop()) {
+    if (material.shader->source().refracts) {
         glActiveTexture(GL_TEXTURE0 + GlProgram::kBackdropUnit);
-        if (backdropState == Backdrop::Allowed) TakeBackdrop();
-        (backdropState == Backdrop::Taken ? *backdrop : white).Bind();
+        (backdropTaken ? *backdrop : blank).Bind();
     }
     program->Use(view, model, material, texture, white);
     ApplyModes(material.shader->source());
@@ -160,8 +130,12 @@ void Painter::State::Flush(int pass) {
 Painter::Painter() : state_(std::make_unique<State>()) {}
 Painter::~Painter() = default;
 
-const Camera& Painter::camera() const { return *state_->camera; }
-const Material& Painter::plainMaterial() const { return state_->plain; }
+const Camera& Painter::camera() const {
+    return *state_->camera;
+}
+const Material& Painter::plainMaterial() const {
+    return state_->plain;
+}
 
 void Painter::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material) {
     if (mesh.indices().empty()) return;
@@ -192,7 +166,8 @@ void Painter::SetClip(std::optional<Rect> worldRect) {
 
     const auto toPixel = [&](Vec2 point) {
         const Vec4 clipped = state_->view.viewProjection * Vec4(point, 0, 1);
-        return IVec2(glm::round(glm::clamp(Vec2(clipped) / clipped.w * 0.5f + 0.5f, 0.0f, 1.0f) * state_->view.targetSize));
+        return IVec2(
+            glm::round(glm::clamp(Vec2(clipped) / clipped.w * 0.5f + 0.5f, 0.0f, 1.0f) * state_->view.targetSize));
     };
     const IVec2 corner = toPixel(worldRect->min);
     const IVec2 size = glm::max(toPixel(worldRect->max) - corner, 0);
@@ -208,10 +183,11 @@ void Painter::ClearDepth() {
 void Painter::SetTarget(RenderTexture* target, bool withDepth) {
     Flush();
     SetClip(std::nullopt);
-    state_->target = target;
-    state_->targetHasDepth = withDepth;
-    state_->BindTarget();
-    state_->backdropState = State::Backdrop::Unavailable;
+    if (target)
+        target->BindAsTarget(withDepth);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    state_->backdropTaken = false;
     const IVec2 size = target ? target->size() : Screen::Size();
     state_->view.targetSize = size;
     glViewport(0, 0, size.x, size.y);
@@ -233,10 +209,23 @@ void Painter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Painter::AllowBackdrop() {
-    if (state_->backdropState != State::Backdrop::Unavailable) return;
+void Painter::TakeBackdrop() {
     Flush();
-    state_->backdropState = State::Backdrop::Allowed;
+    const IVec2 size = state_->view.targetSize;
+    const IVec2 half = size / 2;
+    std::unique_ptr<RenderTexture>& backdrop = state_->backdrop;
+    // It only grows, so that cameras of several sizes do not take turns at making it.
+    if (!backdrop || half.x > backdrop->size().x || half.y > backdrop->size().y)
+        backdrop = std::make_unique<RenderTexture>(backdrop ? glm::max(half, backdrop->size()) : half);
+
+    GLint source = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
+    backdrop->BindAsTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, backdrop->size().x, backdrop->size().y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    state_->backdropTaken = true;
 }
 
 void Painter::Cover(const Material& material, const Texture* texture, int pass) {
@@ -247,8 +236,12 @@ void Painter::Cover(const Material& material, const Texture* texture, int pass) 
     state_->Flush(pass);
 }
 
-void Painter::Flush() { state_->Flush(); }
+void Painter::Flush() {
+    state_->Flush();
+}
 
-int Painter::TakeDrawCalls() { return std::exchange(state_->drawCalls, 0); }
+int Painter::TakeDrawCalls() {
+    return std::exchange(state_->drawCalls, 0);
+}
 
 }  // namespace gr

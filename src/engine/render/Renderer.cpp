@@ -28,15 +28,21 @@ RenderQueue Renderer::queue() const {
     return material && material->shader ? material->shader->source().queue : RenderQueue::Overlay;
 }
 
-Vec3 Renderer::sortingPoint() const { return object().position(); }
+Vec3 Renderer::sortingPoint() const {
+    return object().position();
+}
 
-void Renderer::OnParentChanged() { hosted_ = HasHostAbove(object()); }
+void Renderer::OnParentChanged() {
+    hosted_ = HasHostAbove(object());
+}
 
 void Renderer::OnEnable() {
     hosted_ = HasHostAbove(object());
     Graphics::Get().renderers_.push_back(this);
 }
 
-void Renderer::OnDisable() { std::erase(Graphics::Get().renderers_, this); }
+void Renderer::OnDisable() {
+    std::erase(Graphics::Get().renderers_, this);
+}
 
 }  // namespace gr

@@ -34,7 +34,7 @@ std::optional<Vec4> ParseDefault(std::string text) {
 }
 
 class SourceReader {
-   public:
+public:
     bool ReadFile(const std::string& path, std::string_view extension) {
         if (!included_.insert(path).second) return true;
         const std::optional<std::string> text = Resources::ReadFile(path, extension);
@@ -52,7 +52,7 @@ class SourceReader {
     ShaderSource source;
     bool sound = true;
 
-   private:
+private:
     bool ReadLine(std::string line) {
         std::istringstream words(line);
         std::string first;
@@ -75,6 +75,7 @@ class SourceReader {
         if (key == "blend") return ReadEnum(words, source.blend);
         if (key == "cull") return ReadEnum(words, source.cull);
         if (key == "depth") return ReadEnum(words, source.depth);
+        if (key == "refracts") return source.refracts = true;
         if (key == "passes") return words >> source.passes && source.passes >= 1 && source.passes <= kMostPasses;
         if (key == "keyword") return words >> source.keywords.emplace_back() && source.keywords.size() <= kMostKeywords;
         return key == "repeat" && words >> source.repeating.emplace_back();

@@ -1,10 +1,10 @@
+#include "engine/core/reflect/Describe.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
-#include "engine/core/reflect/Describe.h"
 #include "support/EngineFixture.h"
 
 namespace gr {
@@ -14,7 +14,9 @@ class QuadHost : public Renderer {
     bool drawsDescendants() const override { return true; }
     void Draw(Painter& painter) override {
         const auto quad = [&](float x, Color color) {
-            const Vertex corners[] = {{{x, -1, 0}, {}, color}, {{x, 1, 0}, {}, color}, {{x + 2, 1, 0}, {}, color},
+            const Vertex corners[] = {{{x, -1, 0}, {}, color},
+                                      {{x, 1, 0}, {}, color},
+                                      {{x + 2, 1, 0}, {}, color},
                                       {{x + 2, -1, 0}, {}, color}};
             painter.DrawQuads(corners, painter.plainMaterial());
         };
@@ -43,7 +45,8 @@ protected:
         config.screenSize = {80, 80};
         Restart();
         camera = Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 4,
-                           "layers": ["Default"]}})").Get<Camera>();
+                           "layers": ["Default"]}})")
+                     .Get<Camera>();
     }
 
     MeshRenderer& Square(std::string_view color, Vec3 position = {}, std::string_view shader = "Effect/Sprite") {
@@ -61,7 +64,9 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(DrawingTest, EveryShaderCompiles) { EXPECT_TRUE(Graphics::Get().Prepare()); }
+TEST_F(DrawingTest, EveryShaderCompiles) {
+    EXPECT_TRUE(Graphics::Get().Prepare());
+}
 
 TEST_F(DrawingTest, TransparentThingsLieInOrderOfDistanceUnlessToldOtherwise) {
     Square("#FF000080", {0, 0, -1});

@@ -25,7 +25,8 @@ TEST(MeshTest, SolidsAreClosedAndFaceOutward) {
         {ShapeKind::Dodecahedron, 2.7852f}, {ShapeKind::Icosahedron, 2.5362f}, {ShapeKind::Sphere, 4.1888f},
         {ShapeKind::Torus, 1.2337f}};
     for (const auto& [kind, volume] : unitSolids) {
-        const MeshShape shape{.shape = kind, .radius = 1, .thickness = 0.5f, .segments = 96, .rings = 64, .bevel = 0.2f};
+        const MeshShape shape{
+            .shape = kind, .radius = 1, .thickness = 0.5f, .segments = 96, .rings = 64, .bevel = 0.2f};
         EXPECT_NEAR(Volume(shape.Build()), volume, 0.01f) << EnumName(kind);
     }
 }

@@ -67,7 +67,6 @@ void GlProgram::FindUniforms(const ShaderSource& source) {
     cameraPosition_ = glGetUniformLocation(program, "u_CameraPosition");
     targetSize_ = glGetUniformLocation(program, "u_TargetSize");
     time_ = glGetUniformLocation(program, "u_Time");
-    readsBackdrop_ = glGetUniformLocation(program, "u_Backdrop") >= 0;
 
     glUseProgram(program);
     GLint count = 0;
@@ -105,10 +104,17 @@ void GlProgram::Use(const ViewUniforms& view, const Mat4& model, const Material&
         }
         const Vec4 value = material.GetVector(property.name);
         switch (property.type) {
-            case GL_FLOAT: glUniform1f(property.location, value.x); break;
-            case GL_FLOAT_VEC2: glUniform2fv(property.location, 1, glm::value_ptr(value)); break;
-            case GL_FLOAT_VEC3: glUniform3fv(property.location, 1, glm::value_ptr(value)); break;
-            default: glUniform4fv(property.location, 1, glm::value_ptr(value));
+            case GL_FLOAT:
+                glUniform1f(property.location, value.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2fv(property.location, 1, glm::value_ptr(value));
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3fv(property.location, 1, glm::value_ptr(value));
+                break;
+            default:
+                glUniform4fv(property.location, 1, glm::value_ptr(value));
         }
     }
 }

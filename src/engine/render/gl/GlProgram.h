@@ -25,21 +25,20 @@ struct ViewUniforms {
 
 /// One pass of a shader with one set of keywords, compiled and linked.
 class GlProgram {
-   public:
+public:
     /// The texture unit of the backdrop; a material's textures come after it.
     static constexpr int kBackdropUnit = 0;
 
     GlProgram(const ShaderSource& source, std::string_view name, int pass, unsigned keywords);
 
     bool linked() const { return linked_; }
-    bool readsBackdrop() const { return readsBackdrop_; }
 
     /// Makes it the current program and gives it all its values. `mainTexture`, if any, stands in for "_MainTex", and
     /// `white` for every texture that is not set.
     void Use(const ViewUniforms& view, const Mat4& model, const Material& material, const Texture* mainTexture,
              const Texture& white);
 
-   private:
+private:
     struct Property {
         std::string name;
         int location;
@@ -60,7 +59,6 @@ class GlProgram {
     int cameraPosition_ = -1;
     int targetSize_ = -1;
     int time_ = -1;
-    bool readsBackdrop_ = false;
     bool linked_ = false;
 };
 
