@@ -44,7 +44,9 @@ SceneObject* InstantiateGameObject(const SceneObject* original, SceneObject* par
     return &clone;
 }
 
-bool IsTouchedGUIObjects() { return UiSystem::Get().HitTest(Input::primary().position) != nullptr; }
+bool IsTouchedGUIObjects() {
+    return UiSystem::Get().HitTest(Input::primary().position) != nullptr;
+}
 
 void ClearTrailEffect(SceneObject& root) {
     for (TrailRenderer* trail : root.GetAllInChildren<TrailRenderer>()) trail->Clear();

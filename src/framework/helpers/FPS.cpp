@@ -36,10 +36,11 @@ void FPS::Report() {
     // The last two figures are those of the allocator's own heap, without the large blocks that it maps one by one.
     const auto heap = mallinfo2();
     label->fontSize = fontsize;
-    label->text = Format("              {0:F2} FPS\nAllocatedMem = {1}\nReservedMem = {2}\nUsedReservedMem = {3}\n"
-                         "monoUsedSize = {4}\nmonoHeapSize  = {5}",
-                         fps, (heap.uordblks + heap.hblkhd) / m_KBSize, (heap.arena + heap.hblkhd) / m_KBSize,
-                         heap.fordblks / m_KBSize, heap.uordblks / m_KBSize, heap.arena / m_KBSize);
+    label->text = Format(
+        "              {0:F2} FPS\nAllocatedMem = {1}\nReservedMem = {2}\nUsedReservedMem = {3}\n"
+        "monoUsedSize = {4}\nmonoHeapSize  = {5}",
+        fps, (heap.uordblks + heap.hblkhd) / m_KBSize, (heap.arena + heap.hblkhd) / m_KBSize, heap.fordblks / m_KBSize,
+        heap.uordblks / m_KBSize, heap.arena / m_KBSize);
 }
 
 }  // namespace gr

@@ -8,7 +8,7 @@ class Text;
 
 /// A developer's overlay with the frame rate and the memory in use; see the template Prefab/FPS.
 class FPS : public Component {
-   public:
+public:
     /// Seconds over which the rate is averaged.
     float updateInterval = 0.5f;
     int fontsize = 20;
@@ -20,7 +20,7 @@ class FPS : public Component {
 
     void OnClicked() { state = !state; }
 
-   private:
+private:
     void OnStart() override;
     void OnUpdate() override;
     void Report();

@@ -6,7 +6,7 @@ namespace gr {
 
 /// Flies its object to the local position that a target has now, calls back, and destroys the object.
 class MoveToTranform : public Component {
-   public:
+public:
     /// Seconds.
     float movetime = 0;
 

@@ -9,12 +9,12 @@ namespace gr {
 
 /// Slides a texture of its object's renderer.
 class ScrollingUVs : public Component {
-   public:
+public:
     /// Texture widths and heights a second.
     Vec2 uvAnimationRate{1, 0};
     std::string textureName = "_MainTex";
 
-   private:
+private:
     void OnLateUpdate() override;
 
     Vec2 uvOffset;

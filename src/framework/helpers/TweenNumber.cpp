@@ -10,7 +10,9 @@ namespace gr {
 
 DESCRIBE(TweenNumber, Component);
 
-void TweenNumber::OnWake() { _numText = object().Get<Text>(); }
+void TweenNumber::OnWake() {
+    _numText = object().Get<Text>();
+}
 
 void TweenNumber::TweenTo(int fromNumber, int tonumber, float duration, float delay) {
     if (_numText) _numText->SetNumber(fromNumber);
@@ -23,7 +25,8 @@ void TweenNumber::TweenTo(int tonumber, float duration, float delay) {
 
 void TweenNumber::Count(int from, int to, float duration, float delay) {
     _toNumber = to;
-    if (_numText) tween::Count(*_numText, from, to, duration, [label = _numText](int n) { label->SetNumber(n); }).Delay(delay);
+    if (_numText)
+        tween::Count(*_numText, from, to, duration, [label = _numText](int n) { label->SetNumber(n); }).Delay(delay);
 }
 
 }  // namespace gr

@@ -27,7 +27,9 @@ void UVAnimation::OnUpdate() {
     Show(m_offset);
 }
 
-void UVAnimation::OnDisable() { Show(Vec2(0)); }
+void UVAnimation::OnDisable() {
+    Show(Vec2(0));
+}
 
 void UVAnimation::Show(Vec2 offset) {
     if (!_renderer) return;

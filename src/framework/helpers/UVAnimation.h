@@ -9,7 +9,7 @@ class Renderer;
 
 /// Tints and tiles the main texture of its object's renderer, and slides it round and round.
 class UVAnimation : public Component {
-   public:
+public:
     /// Follow game time rather than real time.
     bool pauseTimer = false;
     Vec2 uvDefaultTiling{1};
@@ -18,7 +18,7 @@ class UVAnimation : public Component {
     Vec2 uvOffsetSpeed;
     Color matDefaultColor = kWhite;
 
-   private:
+private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
