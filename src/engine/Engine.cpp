@@ -2,7 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Timeline.h"
@@ -18,6 +21,10 @@ struct Engine::Services {
     Random random{config.seed};
 
     Resources resources{config.assetRoots};
+
+    Screen screen{config.screenSize};
+    Graphics graphics;
+    Particles particles;
 
     Timeline timeline;
     Tweener tweener;
@@ -64,8 +71,13 @@ void Engine::Step(double realSeconds) {
     // What was activated during this frame starts before it is first drawn.
     s.scene.RunStarts();
     s.scene.RunLateUpdates();
+    s.particles.Step();
 
     s.scene.RunDestruction();
+}
+
+void Engine::Draw() {
+    services_->graphics.Draw();
 }
 
 void Engine::SetBackground(bool inBackground) {

@@ -14,6 +14,7 @@ namespace gr {
 
 /// Decimal digits with an optional sign; white space around them is allowed.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<uint32_t> ParseUint(std::string_view text);
 /// A finite decimal number, read the same way.
 std::optional<float> ParseFloat(std::string_view text);
 

@@ -106,6 +106,14 @@ private:
         float lifetime;
     };
 
+    /// How a particle looks now, in the world.
+    struct Pose {
+        Vec3 position;
+        Vec3 streak;
+        float size;
+        Color color;
+    };
+
     template <class Function>
     void ForEachSystemInTree(Function function);
     void Begin();
@@ -114,6 +122,8 @@ private:
     void Bounce();
     void RunEmitter(float seconds);
     void Emit(Vec3 worldOffset);
+    void DrawQuad(Painter& painter, const Particle& particle, const Pose& pose, const Mat3& facing) const;
+    void DrawCopy(Painter& painter, const Particle& particle, const Pose& pose) const;
 
     std::vector<Particle> particles_;
     RandomStream random_{0};

@@ -44,6 +44,12 @@ public:
         Slot(name).texture = std::move(texture);
     }
 
+    /// These set the properties "<name>Scale" and "<name>Offset".
+    void SetTextureScale(std::string_view name, Vec2 scale) { SetVector(std::string(name) + "Scale", {scale, 0, 0}); }
+    void SetTextureOffset(std::string_view name, Vec2 offset) {
+        SetVector(std::string(name) + "Offset", {offset, 0, 0});
+    }
+
     bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool on);
 

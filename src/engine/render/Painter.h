@@ -59,8 +59,8 @@ private:
     void SetTarget(RenderTexture* target, bool withDepth);
     void SetCamera(const Camera& camera);
     void Clear(Color color);
-    /// Copies what the target shows into the texture that glass refracts, when a shader first asks for it.
-    void AllowBackdrop();
+    /// Copies what the target shows into the texture that glass refracts.
+    void TakeBackdrop();
     /// Covers the target with one pass of a material.
     void Cover(const Material& material, const Texture* texture, int pass = 0);
     void Flush();

@@ -17,6 +17,8 @@ public:
     void BindAsTarget(bool withDepth);
 
 private:
+    bool isTarget() const override { return true; }
+
     GlHandle framebuffer_{GlHandle::kFramebuffer};
     GlHandle depth_{GlHandle::kRenderbuffer};
 };

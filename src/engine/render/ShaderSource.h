@@ -22,6 +22,7 @@ BOOST_DEFINE_ENUM_CLASS(DepthMode, Off, Test, Write)
 ///     #pragma blend On
 ///     #pragma cull Off
 ///     #pragma depth Test
+///     #pragma refracts                // it reads u_Backdrop
 ///     #pragma passes 2                // PASS is defined as 0, then 1
 ///     #pragma keyword ENABLE_FOG      // defined while the material has it switched on
 ///     #pragma repeat _Noise           // this texture tiles
@@ -41,6 +42,7 @@ struct ShaderSource {
     BlendMode blend = BlendMode::On;
     CullMode cull = CullMode::Off;
     DepthMode depth = DepthMode::Test;
+    bool refracts = false;
     int passes = 1;
     std::vector<std::string> keywords;
     std::vector<std::string> repeating;

@@ -32,6 +32,8 @@ public:
     void Bind(bool repeat = false) const;
 
 protected:
+    virtual bool isTarget() const { return false; }
+
     mutable GlHandle texture_{GlHandle::kTexture};
 
 private:

@@ -1,0 +1,21 @@
+// What the engine supplies to every shader.
+uniform mat4 u_Model;  // the identity for particles, trails and the UI, which come in world space
+uniform mat4 u_View;
+uniform mat4 u_ViewProjection;
+uniform vec3 u_CameraPosition;
+uniform vec2 u_TargetSize;  // pixels
+uniform float u_Time;       // seconds of game time, starting over every hour
+
+#ifdef VERTEX
+in vec3 a_Position;
+in vec3 a_Normal;
+in vec2 a_Uv;
+in vec4 a_Color;  // straight alpha
+in vec4 a_Tangent;
+#else
+uniform sampler2D u_Backdrop;  // the picture as it was before the transparent queue
+out vec4 o_Color;              // premultiplied alpha
+#endif
+
+vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+float Saturate(float value) { return clamp(value, 0.0, 1.0); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+
+namespace gr {
+
+/// Five gold gifts a day for watching videos, each larger than the last and after a longer wait. It loads when first
+/// asked and saves at every change.
+class GiftLadder {
+public:
+    struct Keys {
+        std::string_view time;
+        std::string_view count;
+        std::string_view wait;
+    };
+
+    /// Seconds to wait once so many gifts are claimed.
+    static constexpr std::array CoinAdTime{0, 30, 60, 180, 300};
+    static constexpr std::array CoinAdNum{100, 200, 300, 400, 500};
+    static constexpr int kGiftsPerDay = std::ssize(CoinAdNum);
+
+    explicit GiftLadder(Keys keys) : keys_(keys) {}
+
+    /// Whether a gift is left today, whatever the wait.
+    bool CanGetGift();
+    /// Takes the next gift and returns its gold, which the caller pays; 0 when none is left.
+    int Claim();
+    /// The gold of the next gift, or of the last when none is left.
+    int NextGold() { return CoinAdNum[std::min(count(), kGiftsPerDay - 1)]; }
+    /// Takes one second off the wait.
+    void Tick();
+    /// Starts over if the last save was on an earlier day. A clock that went back changes nothing.
+    void ApplyDayChange();
+
+    int count() { return State().count; }
+    int wait() { return State().wait; }
+
+private:
+    struct Progress {
+        CalendarTime saved;
+        int count;
+        int wait;
+    };
+
+    Progress& State();
+    void SetCount(int count);
+    void Save();
+
+    Keys keys_;
+    std::optional<Progress> progress_;
+};
+
+}  // namespace gr

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/levels/LevelEnums.h"
+#include "data/player/GiftLadder.h"
+#include "engine/core/Event.h"
+#include "framework/singleton/SingleInstance.h"
+
+namespace gr {
+
+struct BeansAddData;
+
+/// One big level's saved record.
+struct PlayerLevelValue {
+    int levelid = 0;
+    /// The best play time in milliseconds, or -1.
+    int usetime = -1;
+    int maxscore = 0;
+    int ispass = 0;
+
+    bool IsPass() const { return ispass == 1; }
+};
+
+/// What the player owns of one ball skin.
+struct BulletState {
+    int skinId = 0;
+    bool isUnlock_Skin = false;
+    bool isUnlock_Effect = false;
+    /// Its shop group.
+    int skinType = 0;
+    /// The achievement that unlocks it, or "-1".
+    std::string achieveId = "-1";
+};
+
+/// Every saved value of the player. Each is written to the preference store the moment it changes.
+class PlayerData : public SingleInstance<PlayerData> {
+public:
+    /// Owned from the start.
+    static constexpr int DefaultSkinId = 1;
+
+    /// The change, and whether the counter should wait for a coin flight before it shows it.
+    static inline Event<int, bool> eventUpdateGold;
+    static inline Event<> eventUpdateSkinSpend;
+    static inline Event<> eventUpdateSkinTip;
+    static inline Event<> eventUpdateAdCount;
+    static inline Event<> eventUpdateShopAdCount;
+    static inline Event<> eventUpdateSign;
+    static inline Event<> eventUpdateGuideState;
+
+    // --- Levels
+
+    /// The big level to play next.
+    int GetCurLevelID() const;
+    /// Records a finished big level; `usetime` is milliseconds.
+    void SetFinishedLevel(int id, int usetime, int score, int ispass);
+    PlayerLevelValue GetLevelState(int levelid) const;
+    /// Counts one more won level, replays too, and tells the SDK.
+    void SaveLevelFinish();
+    int GetLevelFinish() const;
+    int GetAllStarNum() const;
+    void TestSetCurLv(int id);
+
+    // --- Gold
+
+    int GetPlayerGold() const;
+    /// Adds `num`. False, and nothing happens, for a spend that the gold does not cover.
+    bool SetPlayerGold(int num, bool isdelay);
+    bool BuyDoubleState(std::string_view productId) const;
+    void SetDoubleState(std::string_view productId);
+
+    // --- Sound
+
+    void SetVolumeState(bool state);
+    bool GetVolumeState() const { return GetVolume() > 0; }
+    float GetVolume() const;
+    void UpdateVolume() { UpdateVolumeData(GetVolume()); }
+    void UpdateVolumeData(float volume);
+    void SetBGMState(bool state);
+    bool GetBGMState() const { return GetBGM() > 0; }
+    float GetBGM() const;
+    void UpdateBGM() { UpdateBGMData(GetBGM()); }
+    void UpdateBGMData(float volume);
+    void CloseVolumeByAd();
+    void OpenVolumeByAd();
+
+    // --- Login and tutorial
+
+    void SaveLoginTime();
+    std::string GetLastLoginTime() const;
+    /// Whole days since the last login.
+    int GetLoginTime() const;
+    bool GetGuideState(int guideId) const;
+    void SetGuideState(int guideId);
+    /// Free uses of the ring replace.
+    int GetFreeProp() const;
+    /// Adds to them.
+    void SetFreeProp(int num);
+
+    // --- Ball skins
+
+    /// In the skin table's order.
+    const std::vector<BulletState>& allskin_bullet() { return Skins().states; }
+    int GetSkinBullet() const;
+    void SetSkinBullet(int id);
+    /// A skin that the table lacks is locked.
+    BulletState SkinIsUnlock_Bullet(int skinid);
+    // These two answer whether it was bought, and show a toast when the gold does not do.
+    bool BuySkin_Bullet(int skinid);
+    bool BuySkinEffect_Bullet(int skinid);
+    void UnlockSkin_Bullet(int skinid);
+    void UnlockSkin_BulletEffect(int skinid);
+    void FreeAddBullet(int skinid);
+    bool EnoughBuySkinBullet();
+    /// Goes back to the first skin unless the selected one is owned.
+    void ResetTryOut();
+    /// Grants every skin whose achievement is completed.
+    void UpdateAllBullet();
+    void AddSkinAdSpeed_Bullet(int skinid, int speed);
+    int GetSkinAdSpeed_Bullet(int skinid) const;
+
+    /// The skins that wait for a new-skin tip, oldest first.
+    const std::vector<int>& needTipsIds();
+    bool IsTipNewSkinId(int skinid) { return std::ranges::count(needTipsIds(), skinid) > 0; }
+    bool GetNeedTipSkin() { return !needTipsIds().empty(); }
+    /// 0 when there is none.
+    int GetLastTipSkin() { return GetNeedTipSkin() ? needTipsIds().back() : 0; }
+    void SetNeedTipSkin(bool state, int skinid);
+    bool NeedOpenNewSkin = false;
+    void ResetNeedOpenNewSkin() { NeedOpenNewSkin = false; }
+
+    // --- Video gifts of the gold store, and of the skin shop (see GiftLadder)
+
+    bool CanGetAdGift() { return storeLadder_.CanGetGift(); }
+    int GetAdGift() { return Claim(storeLadder_, eventUpdateAdCount); }
+    int GetCurCoinAdNum() { return storeLadder_.NextGold(); }
+    int GetCoinAdNeedTime() { return storeLadder_.wait(); }
+    void UpdateNeedTime() { storeLadder_.Tick(); }
+    int idx_AdCount() { return storeLadder_.count(); }
+    void UpdateAdCount() { storeLadder_.ApplyDayChange(); }
+
+    bool CanGetShopAdGift() { return shopLadder_.CanGetGift(); }
+    int GetShopAdGift() { return Claim(shopLadder_, eventUpdateShopAdCount); }
+    int GetCurCoinShopAdNum() { return shopLadder_.NextGold(); }
+    int GetCoinShopAdNeedTime() { return shopLadder_.wait(); }
+    void UpdateShopNeedTime() { shopLadder_.Tick(); }
+    int idx_ShopAdCount() { return shopLadder_.count(); }
+    void UpdateShopAdCount() { shopLadder_.ApplyDayChange(); }
+
+    // --- Sign-in. Its days advance by claims, at most one to a calendar day.
+
+    bool CanGetSign() const;
+    /// The day to claim, from 1, or the one claimed today.
+    int GetSignDayIdx() const;
+    /// Marks today's claim. The caller pays the rewards.
+    bool ReceiveAward();
+    /// False once the last day is claimed.
+    bool CanShowDailyReward() const;
+
+    // --- What a level is granted
+
+    /// Draws whether one normal arc turns to gold, and counts it if so.
+    bool IsGoldArc(int levelid);
+    int GetGoldArc() const;
+    void SetGoldArc();
+    /// Draws whether the level shows a cube.
+    bool IsPropCube(int levelid) const;
+    /// Draws the cube's kind, each once in three, and counts the cube.
+    CubePropType GetCubePropType();
+    int GetPropCube() const;
+    void SetPropCube();
+    /// Whether the level has a gold centre that is not taken yet.
+    bool IsGoldCenter(int levelid) const;
+    int GetGoldCenter(int levelid) const;
+    void SetGoldCenter(int levelid);
+
+    // --- What the SDK last said; not saved
+
+    int Beans = 0;
+    bool RedpackedPointState = false;
+    Event<int> OnBeansChange;
+    Event<bool> OnRedpackedPointChange;
+
+    void Initialize();
+    void UpdateBeansNum(const BeansAddData& data);
+    void UpdateRedpackedPointState(bool state);
+
+private:
+    struct SkinStates {
+        std::vector<BulletState> states;
+        /// The ids of the owned skins and effects, in the order of unlocking.
+        std::vector<int> stateSkinData;
+        std::vector<int> stateEffectData;
+    };
+
+    SkinStates& Skins();
+    BulletState* FindSkin(int skinid);
+    /// Takes the gold, or says that it cannot.
+    bool Pay(int price);
+    static int Claim(GiftLadder& ladder, Event<>& claimed);
+
+    std::optional<SkinStates> skins_;
+    std::optional<std::vector<int>> _needTipsIds;
+    GiftLadder storeLadder_{{"key_AdTime", "key_AdCount", "key_GetCoinAdNeedTime"}};
+    GiftLadder shopLadder_{{"key_ShopAdTime", "key_ShopAdCount", "key_GetCoinShopAdNeedTime"}};
+};
+
+}  // namespace gr

@@ -1,0 +1,67 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace gr {
+namespace {
+
+int openWindows = 0;
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("Cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        Log::Error("Cannot open a window with OpenGL ES 3.0: {}", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    ++openWindows;
+    return std::unique_ptr<Window>(new Window(window, context));
+}
+
+bool Window::IsOpen() {
+    return openWindows > 0;
+}
+
+Window::~Window() {
+    --openWindows;
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+IVec2 Window::pixelSize() const {
+    IVec2 pixels;
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    return pixels;
+}
+
+IVec2 Window::size() const {
+    IVec2 units;
+    SDL_GetWindowSize(window_, &units.x, &units.y);
+    return units;
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace gr

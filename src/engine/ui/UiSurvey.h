@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+// What is on the screen, for tests and tools. Rectangles and points are pixels from the top left.
+namespace gr {
+
+struct ShownControl {
+    Ref<SceneObject> object;
+    /// "Class.Method" of each.
+    std::vector<std::string> handlers;
+    Rect rect;
+    /// Whether it is usable and a touch at `touchPoint` would get to it now.
+    bool reachable = false;
+    /// Its centre, or another point of it where the centre is covered.
+    Vec2 touchPoint;
+};
+
+struct ShownText {
+    Ref<SceneObject> object;
+    /// Without tags.
+    std::string text;
+    /// Around its lines.
+    Rect rect;
+    bool overflows = false;
+    std::string missingGlyphs;
+};
+
+/// Both are in drawing order, and leave out what is faded out, masked or off the screen.
+std::vector<ShownControl> ShownControls();
+std::vector<ShownText> ShownTexts();
+
+}  // namespace gr

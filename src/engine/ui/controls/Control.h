@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Touch.h"
+#include "engine/ui/UiElement.h"
+
+namespace gr {
+
+/// Something that the player works with a finger. It takes the touches in its rectangle, also while it is locked.
+class Control : public UiElement, public PressHandler {
+public:
+    bool interactable = true;
+    /// It is drawn this faint, with all below it, while it is not interactable.
+    float lockedAlpha = 0.4f;
+    /// Units by which the touch area exceeds the rectangle on each side.
+    Vec2 touchMargin{0};
+
+    /// Interactable, like every canvas group above it.
+    bool Usable() const;
+    /// In the object's local space.
+    Rect TouchArea() const { return {bounds().min - touchMargin, bounds().max + touchMargin}; }
+    /// "Class.Method" of its handlers.
+    virtual std::vector<std::string> HandlerNames() const = 0;
+
+    void Affect(UiState& state) const override;
+    bool TakesTouch(Vec2 point) const override { return TouchArea().Contains(point); }
+};
+
+}  // namespace gr
