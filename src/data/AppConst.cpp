@@ -10,10 +10,14 @@
 namespace gr {
 namespace {
 
-std::string InDataFolder(std::string_view name) { return (Engine::Get().config().dataFolder / name).string(); }
+std::string InDataFolder(std::string_view name) {
+    return (Engine::Get().config().dataFolder / name).string();
+}
 
 /// The game's own assets come last; folders before them override.
-std::filesystem::path AssetFolder() { return Engine::Get().config().assetRoots.back(); }
+std::filesystem::path AssetFolder() {
+    return Engine::Get().config().assetRoots.back();
+}
 
 }  // namespace
 
@@ -25,13 +29,17 @@ SystemLanguage AppConst::CurLanguage() {
     return language;
 }
 
-std::string AppConst::DataPath() { return InDataFolder(gamename) + '/'; }
+std::string AppConst::DataPath() {
+    return InDataFolder(gamename) + '/';
+}
 
 std::string AppConst::StreamAssetsWWWPath() {
     return fmt::format("jar:file:///{}!/assets/", AssetFolder().parent_path().string());
 }
 
-std::string AppConst::AppContentPath() { return AssetFolder().string() + '/'; }
+std::string AppConst::AppContentPath() {
+    return AssetFolder().string() + '/';
+}
 
 std::string AppConst::GetRelativePath() {
     const PlatformKind platform = Device::Facts().platform;
@@ -44,9 +52,13 @@ std::string AppConst::Url() {
     return fmt::format("{}{}/{}/", WebUrl, iphone ? "ios" : "android", AssetDirname);
 }
 
-std::string AppConst::PhotoPath() { return InDataFolder("photo.png"); }
+std::string AppConst::PhotoPath() {
+    return InDataFolder("photo.png");
+}
 
-std::string AppConst::AppPhotoPath() { return InDataFolder("app.png"); }
+std::string AppConst::AppPhotoPath() {
+    return InDataFolder("app.png");
+}
 
 std::optional<std::string> AppConst::md5file(const std::string& file) {
     char digest[MD5_DIGEST_STRING_LENGTH];

@@ -10,7 +10,7 @@ namespace gr {
 
 /// The game's text language, and the places that a resource update would use.
 class AppConst {
-   public:
+public:
     /// Unknown until it is set or first asked for.
     static inline SystemLanguage language = SystemLanguage::Unknown;
 

@@ -7,7 +7,7 @@ namespace gr {
 /// The tuning numbers, each a row of GameDataConfig that is looked up and parsed at every call: do not ask every frame.
 /// A missing or malformed row is logged and reads 0.
 class ConstData {
-   public:
+public:
     // Points of the combo words, and of each ball left when a big level is won.
     static int SCORE_GOOD() { return Int("SCORE_GOOD"); }
     static int SCORE_COOL() { return Int("SCORE_COOL"); }
@@ -57,7 +57,7 @@ class ConstData {
     static int LEVEL_MAX() { return Truncated("LEVEL_MAX"); }
     static int LEVEL_LOOP() { return Truncated("LEVEL_LOOP"); }
 
-   private:
+private:
     static int Int(std::string_view key);
     static float Float(std::string_view key);
     static int Truncated(std::string_view key);

@@ -7,8 +7,8 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
-#include "engine/platform/Device.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Device.h"
 
 namespace gr {
 

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kFolder = "Config/Json";
 constexpr std::string_view kExtension = ".json";
 
-std::filesystem::path WritableFolder() { return Engine::Get().config().dataFolder / kFolder; }
+std::filesystem::path WritableFolder() {
+    return Engine::Get().config().dataFolder / kFolder;
+}
 
 bool Fill(void* table, const ValueType& type, std::string_view text, std::string source) {
     ReadContext context(std::move(source));
@@ -27,11 +29,17 @@ std::filesystem::path Archive::JsonPath() {
     return WritableFolder();
 }
 
-std::filesystem::path Archive::GetFilePath(std::string_view file) { return (JsonPath() / file) += kExtension; }
+std::filesystem::path Archive::GetFilePath(std::string_view file) {
+    return (JsonPath() / file) += kExtension;
+}
 
-std::string Archive::GetFileResoucesPath(std::string_view file) { return fmt::format("{}/{}", kFolder, file); }
+std::string Archive::GetFileResoucesPath(std::string_view file) {
+    return fmt::format("{}/{}", kFolder, file);
+}
 
-bool Archive::SaveText(std::string_view file, std::string_view txt) { return Files::Write(GetFilePath(file), txt); }
+bool Archive::SaveText(std::string_view file, std::string_view txt) {
+    return Files::Write(GetFilePath(file), txt);
+}
 
 std::string Archive::LoadText(std::string_view file, bool copyOut) {
     if (auto text = Files::Read(GetFilePath(file))) return *text;

@@ -11,7 +11,7 @@ namespace gr {
 
 /// Where the JSON tables live. A copy in the writable folder wins over the packaged one.
 class Archive {
-   public:
+public:
     /// "Config/Json" in the data folder, which this makes if it is missing.
     static std::filesystem::path JsonPath();
     static std::filesystem::path GetFilePath(std::string_view file);
@@ -19,7 +19,7 @@ class Archive {
     /// Replaces the writable copy, whole or not at all.
     static bool SaveText(std::string_view file, std::string_view txt);
 
-   protected:
+protected:
     /// Empty, with a log line, when there is no copy. `copyOut` makes a writable copy of a packaged table.
     static std::string LoadText(std::string_view file, bool copyOut);
     static void Load(void* table, const ValueType& type, std::string_view file, bool copyOut);
@@ -28,7 +28,7 @@ class Archive {
 /// Base of a described record that is read from a JSON file, by default the one named after its class.
 template <class T>
 class BaseArchive : public Archive {
-   public:
+public:
     static void SetAutoWriteSingle(bool value) {
         if (autoWriteIfNotExit && !value) AtShutdown([] { autoWriteIfNotExit = true; });
         autoWriteIfNotExit = value;
@@ -50,7 +50,7 @@ class BaseArchive : public Archive {
         return SaveArchiveJson(static_cast<const T&>(*this), fname);
     }
 
-   private:
+private:
     static inline bool autoWriteIfNotExit = true;
 };
 

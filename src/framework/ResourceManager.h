@@ -14,7 +14,7 @@ namespace gr {
 
 /// A packaged JSON file, as text.
 class TextAsset : public Asset {
-   public:
+public:
     static constexpr std::string_view kExtension = ".json";
     static std::shared_ptr<TextAsset> Load(const std::string& path);
 
@@ -24,7 +24,7 @@ class TextAsset : public Asset {
 /// Loads packaged assets by path and keeps them. A path stands for one asset: asked for as another type, it is null. A
 /// missing one is logged every time.
 class ResourceManager : public SingletonMono<ResourceManager> {
-   public:
+public:
     template <class T>
     std::shared_ptr<T> Load(const std::string& path) {
         if (const auto found = _loadeds.find(path); found != _loadeds.end())
@@ -34,12 +34,24 @@ class ResourceManager : public SingletonMono<ResourceManager> {
         return asset;
     }
 
-    std::shared_ptr<Template> LoadUI(std::string_view assetName) { return LoadIn<Template>(GlobalConst::PATH_UI, assetName); }
-    std::shared_ptr<AudioClip> LoadAudioClip(std::string_view assetName) { return LoadIn<AudioClip>(GlobalConst::PATH_SOUND, assetName); }
-    std::shared_ptr<Sprite> LoadSprite(std::string_view assetName) { return LoadIn<Sprite>(GlobalConst::PATH_IMAGE, assetName); }
-    std::shared_ptr<Texture> LoadTexture(std::string_view assetName) { return LoadIn<Texture>(GlobalConst::PATH_IMAGE, assetName); }
-    std::shared_ptr<TextAsset> LoadBytes(std::string_view assetName) { return LoadIn<TextAsset>(GlobalConst::PATH_CONFIG, assetName); }
-    std::shared_ptr<Template> LoadEffectObj(std::string_view assetName) { return LoadIn<Template>(GlobalConst::PATH_EFFECT, assetName); }
+    std::shared_ptr<Template> LoadUI(std::string_view assetName) {
+        return LoadIn<Template>(GlobalConst::PATH_UI, assetName);
+    }
+    std::shared_ptr<AudioClip> LoadAudioClip(std::string_view assetName) {
+        return LoadIn<AudioClip>(GlobalConst::PATH_SOUND, assetName);
+    }
+    std::shared_ptr<Sprite> LoadSprite(std::string_view assetName) {
+        return LoadIn<Sprite>(GlobalConst::PATH_IMAGE, assetName);
+    }
+    std::shared_ptr<Texture> LoadTexture(std::string_view assetName) {
+        return LoadIn<Texture>(GlobalConst::PATH_IMAGE, assetName);
+    }
+    std::shared_ptr<TextAsset> LoadBytes(std::string_view assetName) {
+        return LoadIn<TextAsset>(GlobalConst::PATH_CONFIG, assetName);
+    }
+    std::shared_ptr<Template> LoadEffectObj(std::string_view assetName) {
+        return LoadIn<Template>(GlobalConst::PATH_EFFECT, assetName);
+    }
 
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view path) {
@@ -57,7 +69,7 @@ class ResourceManager : public SingletonMono<ResourceManager> {
 
     void UnloadAsset(const std::string& path) { _loadeds.erase(path); }
 
-   private:
+private:
     template <class T>
     static std::shared_ptr<T> Fetch(const std::string& path) {
         return Resources::Has<T>(path) ? Resources::Load<T>(path) : nullptr;

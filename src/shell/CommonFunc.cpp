@@ -46,7 +46,8 @@ std::optional<std::vector<stbi_uc>> DecodeBase64(std::string_view text) {
 
 }  // namespace
 
-DESCRIBE(CommonFunc, void, StringIsNull, GetHitScoreByHitType, CenterIdxByType, PlaySoundBreak, SoundName_Break, CheckPhone, HandheldVibrate);
+DESCRIBE(CommonFunc, void, StringIsNull, GetHitScoreByHitType, CenterIdxByType, PlaySoundBreak, SoundName_Break,
+         CheckPhone, HandheldVibrate);
 
 SceneObject& CommonFunc::CreateObject(SceneObject* parentT, const SceneObject& itemO) {
     SceneObject& copy = itemO.Clone(parentT);
@@ -67,14 +68,20 @@ std::optional<std::vector<std::string>> CommonFunc::ToStringList(std::string_vie
     return str.empty() ? std::nullopt : std::optional(CommonFunction::ToStringList(str, factor));
 }
 
-std::vector<int> CommonFunc::ToIntList(std::string_view str, char factor) { return CommonFunction::ToIntList(str, factor); }
+std::vector<int> CommonFunc::ToIntList(std::string_view str, char factor) {
+    return CommonFunction::ToIntList(str, factor);
+}
 
 int CommonFunc::GetHitScoreByHitType(HitType hittype) {
     switch (hittype) {
-        case HitType::Good: return ConstData::SCORE_GOOD();
-        case HitType::Cool: return ConstData::SCORE_COOL();
-        case HitType::Perfect: return ConstData::SCORE_PREFECT();
-        default: return 0;
+        case HitType::Good:
+            return ConstData::SCORE_GOOD();
+        case HitType::Cool:
+            return ConstData::SCORE_COOL();
+        case HitType::Perfect:
+            return ConstData::SCORE_PREFECT();
+        default:
+            return 0;
     }
 }
 
@@ -87,10 +94,14 @@ int CommonFunc::GetStarNum(bool state, int score, const NewLevelValue& levelval)
 
 int CommonFunc::CenterIdxByType(CenterTypeEnum centerType) {
     switch (centerType) {
-        case CenterTypeEnum::Triangular: return 1;
-        case CenterTypeEnum::Cube: return 2;
-        case CenterTypeEnum::Icosahedron: return 3;
-        default: return 0;
+        case CenterTypeEnum::Triangular:
+            return 1;
+        case CenterTypeEnum::Cube:
+            return 2;
+        case CenterTypeEnum::Icosahedron:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -100,18 +111,24 @@ void CommonFunc::PlaySoundBreak(SoundPos pos) {
     SoundManager::instance().PlayEffectOneShot(PathE::toSoundPath(sound_break_collision), layer, false);
 }
 
-std::string CommonFunc::SoundName_Break() { return fmt::format("break{}", Random::Looks().Range(0, kBreakTakes)); }
+std::string CommonFunc::SoundName_Break() {
+    return fmt::format("break{}", Random::Looks().Range(0, kBreakTakes));
+}
 
 SoundLayer CommonFunc::GetSoundLayer_SoundPos(SoundPos pos) {
     if (pos == SoundPos::Right) return SoundLayer::SoundRight;
     return pos == SoundPos::Left ? SoundLayer::SoundLeft : SoundLayer::SoundOnce;
 }
 
-void CommonFunc::ShowFlyGold(int count, Ref<SceneObject> originalTrans, Ref<SceneObject> goldIcon, Ref<SceneObject> goldBarTrans, Ref<Text> goldTxt) {
-    UIPanelManager::instance().OpenPanel(PanelName::GoldFlyPanel, {count, originalTrans, goldBarTrans, goldIcon, goldTxt});
+void CommonFunc::ShowFlyGold(int count, Ref<SceneObject> originalTrans, Ref<SceneObject> goldIcon,
+                             Ref<SceneObject> goldBarTrans, Ref<Text> goldTxt) {
+    UIPanelManager::instance().OpenPanel(PanelName::GoldFlyPanel,
+                                         {count, originalTrans, goldBarTrans, goldIcon, goldTxt});
 }
 
-bool CommonFunc::CheckPhone() { return Device::Facts().memoryMb > 4095 && Device::Facts().processorMhz > 2000; }
+bool CommonFunc::CheckPhone() {
+    return Device::Facts().memoryMb > 4095 && Device::Facts().processorMhz > 2000;
+}
 
 void CommonFunc::HandheldVibrate(int) {
     if (GameVibrate::GetVibrateData() != 0) StartVibrator(kPulseMilliseconds, 1);
@@ -121,16 +138,23 @@ void CommonFunc::StartVibrator(int64_t time, int amplitude) {
     if (const JavaHandle& plugin = Vibrator::instance().jo) Java::Call(plugin, "StartShock", time, amplitude);
 }
 
-uint64_t CommonFunc::GetDateTime(CalendarTime dt) { return std::chrono::duration_cast<std::chrono::seconds>(dt.time_since_epoch()).count(); }
+uint64_t CommonFunc::GetDateTime(CalendarTime dt) {
+    return std::chrono::duration_cast<std::chrono::seconds>(dt.time_since_epoch()).count();
+}
 
-CalendarTime CommonFunc::dtVal2Bcd(uint64_t dtVal) { return CalendarTime(std::chrono::seconds(dtVal)); }
+CalendarTime CommonFunc::dtVal2Bcd(uint64_t dtVal) {
+    return CalendarTime(std::chrono::seconds(dtVal));
+}
 
 std::shared_ptr<Texture> CommonFunc::Base64StringToTexture2D(std::string_view base64) {
     constexpr int kChannels = 4;
     const auto bytes = DecodeBase64(base64);
     IVec2 size;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        bytes ? stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &size.x, &size.y, nullptr, kChannels) : nullptr, stbi_image_free);
+        bytes ? stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &size.x, &size.y, nullptr,
+                                      kChannels)
+              : nullptr,
+        stbi_image_free);
     if (!pixels) {
         Log::Error("The text holds no picture: {}", bytes ? stbi_failure_reason() : "it is not base64");
         return std::make_shared<Texture>(IVec2(4));

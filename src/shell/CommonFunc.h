@@ -17,7 +17,7 @@ struct NewLevelValue;
 
 /// Small helpers that screens, level and stage share.
 class CommonFunc {
-   public:
+public:
     /// A clone of `itemO` at the parent's origin, with scale one.
     static SceneObject& CreateObject(SceneObject* parentT, const SceneObject& itemO);
     static void ResetParent(SceneObject& obj, SceneObject* parent);
@@ -41,7 +41,8 @@ class CommonFunc {
     static SoundLayer GetSoundLayer_SoundPos(SoundPos pos);
 
     /// Flies coins for `count` gold from `originalTrans` to the gold counter.
-    static void ShowFlyGold(int count, Ref<SceneObject> originalTrans, Ref<SceneObject> goldIcon, Ref<SceneObject> goldBarTrans, Ref<Text> goldTxt);
+    static void ShowFlyGold(int count, Ref<SceneObject> originalTrans, Ref<SceneObject> goldIcon,
+                            Ref<SceneObject> goldBarTrans, Ref<Text> goldTxt);
 
     /// Whether the device is a strong one.
     static bool CheckPhone();

@@ -12,7 +12,9 @@
 namespace gr {
 namespace {
 
-std::string StateKey(std::string_view id) { return fmt::format("AchievementState_{}", id); }
+std::string StateKey(std::string_view id) {
+    return fmt::format("AchievementState_{}", id);
+}
 
 std::string ProgressKey(int type) {
     const std::string_view name = EnumName(static_cast<AchievementType>(type));
@@ -21,7 +23,9 @@ std::string ProgressKey(int type) {
 
 }  // namespace
 
-DESCRIBE(AchieveManager, void, Initialize, TriggerEnter, GetCurFightChangeList, RefreshAchievementState, AddAchieveProgress, SetAchieveProgress, SetAchieveComplete, GetProgressByAchievementType, GetAchieveProgress, GetAchievementState, CanGetRewardCount, CompletedCount, TotalAchieveCount, SaveDatas);
+DESCRIBE(AchieveManager, void, Initialize, TriggerEnter, GetCurFightChangeList, RefreshAchievementState,
+         AddAchieveProgress, SetAchieveProgress, SetAchieveComplete, GetProgressByAchievementType, GetAchieveProgress,
+         GetAchievementState, CanGetRewardCount, CompletedCount, TotalAchieveCount, SaveDatas);
 
 void AchieveManager::Initialize() {
     _achieveRewardCount = _achieveProgressRewardCount = 0;
@@ -107,10 +111,14 @@ void AchieveManager::ChangeCanGetRewardCount(int achieveRewardDelta, int achieve
     _achieveProgressRewardCount = std::max(_achieveProgressRewardCount + achievePorgressRewardDelta, 0);
 }
 
-int AchieveManager::TotalAchieveCount() const { return ConfigControl::instance().AchievementConf().GetCount(); }
+int AchieveManager::TotalAchieveCount() const {
+    return ConfigControl::instance().AchievementConf().GetCount();
+}
 
 bool AchieveManager::SortAchievement(const AchievementInfo* data1, const AchievementInfo* data2) {
-    const auto rank = [](const AchievementInfo* info) { return std::pair(info->IsCompleted != AchievementState::Completed, info->uid); };
+    const auto rank = [](const AchievementInfo* info) {
+        return std::pair(info->IsCompleted != AchievementState::Completed, info->uid);
+    };
     return rank(data1) < rank(data2);
 }
 
@@ -125,22 +133,30 @@ void AchieveManager::ShowCompletedTip(const AchievementValue& data) {
 }
 
 void AchieveManager::SaveDatas() {
-    for (const AchStatistic& counter : _achStatisticList) SaveAchievementProgress(counter.AchieveType, counter.Progress);
+    for (const AchStatistic& counter : _achStatisticList)
+        SaveAchievementProgress(counter.AchieveType, counter.Progress);
     for (const AchievementInfo* info : AchieveList) SaveAchievementState(info->ID(), info->IsCompleted);
 }
 
 AchievementState AchieveManager::LoadAchievementState(std::string_view id) {
-    const auto state = static_cast<AchievementState>(Preferences::GetInt(StateKey(id), static_cast<int>(AchievementState::Uncompleted)));
+    const auto state = static_cast<AchievementState>(
+        Preferences::GetInt(StateKey(id), static_cast<int>(AchievementState::Uncompleted)));
     if (!EnumName(state).empty()) return state;
     Preferences::ReportUnusable(StateKey(id), "it is out of range");
     return AchievementState::Uncompleted;
 }
 
-int AchieveManager::LoadAchievementProgress(int type) { return StoredCount(ProgressKey(type)); }
+int AchieveManager::LoadAchievementProgress(int type) {
+    return StoredCount(ProgressKey(type));
+}
 
-void AchieveManager::SaveAchievementState(std::string_view id, AchievementState state) { Preferences::SetInt(StateKey(id), static_cast<int>(state)); }
+void AchieveManager::SaveAchievementState(std::string_view id, AchievementState state) {
+    Preferences::SetInt(StateKey(id), static_cast<int>(state));
+}
 
-void AchieveManager::SaveAchievementProgress(int type, int progress) { Preferences::SetInt(ProgressKey(type), progress); }
+void AchieveManager::SaveAchievementProgress(int type, int progress) {
+    Preferences::SetInt(ProgressKey(type), progress);
+}
 
 AchStatistic* AchieveManager::FindStatistic(int type) {
     const auto found = std::ranges::find(_achStatisticList, type, &AchStatistic::AchieveType);

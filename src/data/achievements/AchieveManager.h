@@ -10,7 +10,7 @@ namespace gr {
 
 /// Counts the player's deeds, completes the achievements whose count is reached and pays their rewards.
 class AchieveManager : public SingleInstance<AchieveManager> {
-   public:
+public:
     static inline Event<> eventUpdateAchievenProgress;
     static inline Event<const AchievementValue&> eventShowCompleted;
 
@@ -67,7 +67,7 @@ class AchieveManager : public SingleInstance<AchieveManager> {
     static void SaveAchievementState(std::string_view id, AchievementState state);
     static void SaveAchievementProgress(int type, int progress);
 
-   private:
+private:
     AchStatistic* FindStatistic(int type);
     /// The same, and logs that `operation` found none.
     AchStatistic* NeedStatistic(int type, std::string_view operation);

@@ -7,7 +7,9 @@
 namespace gr {
 
 /// The kinds of deed that are counted.
-BOOST_DEFINE_ENUM_CLASS(AchievementType, None, LevelPass, BulletNum, GoldGetNum, GoldSpendNum, BatterySkinNum, BulletSkinNum, SkillUseNum, PropUseNum, CubeKillNum, GoldCenterLevel, ColorArcNum, IncentivizedADNum, AllFinished, AllStarNum, PassConstellation, Signin)
+BOOST_DEFINE_ENUM_CLASS(AchievementType, None, LevelPass, BulletNum, GoldGetNum, GoldSpendNum, BatterySkinNum,
+                        BulletSkinNum, SkillUseNum, PropUseNum, CubeKillNum, GoldCenterLevel, ColorArcNum,
+                        IncentivizedADNum, AllFinished, AllStarNum, PassConstellation, Signin)
 
 /// Completed: reached, with its reward still to claim.
 enum class AchievementState { Completed = 1, Uncompleted = 2, GotReward = 3 };

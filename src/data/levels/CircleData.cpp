@@ -8,7 +8,10 @@
 
 namespace gr {
 
-DESCRIBE(CircleData, void, id, num, c_1_hit, c_2_hit, c_3_hit, c_4_hit, c_5_hit, c_1_shape, c_2_shape, c_3_shape, c_4_shape, c_5_shape, c_1_speed, c_2_speed, c_3_speed, c_4_speed, c_5_speed, c_1_speed_add, c_2_speed_add, c_3_speed_add, c_4_speed_add, c_5_speed_add, c_1_rotation_Y, c_2_rotation_Y, c_3_rotation_Y, c_4_rotation_Y, c_5_rotation_Y);
+DESCRIBE(CircleData, void, id, num, c_1_hit, c_2_hit, c_3_hit, c_4_hit, c_5_hit, c_1_shape, c_2_shape, c_3_shape,
+         c_4_shape, c_5_shape, c_1_speed, c_2_speed, c_3_speed, c_4_speed, c_5_speed, c_1_speed_add, c_2_speed_add,
+         c_3_speed_add, c_4_speed_add, c_5_speed_add, c_1_rotation_Y, c_2_rotation_Y, c_3_rotation_Y, c_4_rotation_Y,
+         c_5_rotation_Y);
 
 const std::vector<OneCircleData>& CircleData::AllCircle() const {
     if (!rings_.empty()) return rings_;

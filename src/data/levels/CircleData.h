@@ -26,7 +26,7 @@ struct CircleData {
     /// The points for breaking every arc.
     int GetAllScore() const;
 
-   private:
+private:
     /// The rings as written.
     const std::vector<OneCircleData>& Parsed() const;
     /// Whether this level can be reached from `levelId` through nested levels.

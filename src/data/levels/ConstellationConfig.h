@@ -20,7 +20,7 @@ struct ConstellationValue {
     const std::vector<int>& LevelIDs() const { return Parsed(_levelIDs, levelID, "levelID"); }
     const std::vector<int>& SpecialIDs() const { return Parsed(_specialLv, specialLv, "specialLv"); }
 
-   private:
+private:
     using Cache = std::optional<std::vector<int>>;
 
     const std::vector<int>& Parsed(Cache& cache, std::string_view text, std::string_view field) const;

@@ -15,11 +15,16 @@ constexpr std::array<int, 3> kFixedThresholds[] = {{100, 150, 190}, {100, 200, 3
 }  // namespace
 
 DESCRIBE(LevelData, void, LevelID, IsVeer, IsExpand, SmallIdx, BigIdx, CenterType);
-DESCRIBE(NewLevelValue, void, id, small_level_1, small_level_2, small_level_3, small_level_4, center_type, bullet, veer, expand, one_star_score, three_star_score, two_star_score, gold_center);
+DESCRIBE(NewLevelValue, void, id, small_level_1, small_level_2, small_level_3, small_level_4, center_type, bullet, veer,
+         expand, one_star_score, three_star_score, two_star_score, gold_center);
 DESCRIBE(NewLevelConfig, void, dataMaps);
 
-LevelData::LevelData(int idx, int lvid, const std::vector<int>& veerlevel, const std::map<int, std::string>& expandlevel, CenterTypeEnum center)
-    : LevelID(lvid), IsVeer(std::ranges::count(veerlevel, idx) > 0), IsExpand(expandlevel.contains(idx)), CenterType(center) {
+LevelData::LevelData(int idx, int lvid, const std::vector<int>& veerlevel,
+                     const std::map<int, std::string>& expandlevel, CenterTypeEnum center)
+    : LevelID(lvid),
+      IsVeer(std::ranges::count(veerlevel, idx) > 0),
+      IsExpand(expandlevel.contains(idx)),
+      CenterType(center) {
     if (!IsExpand) return;
     const auto rings = Split(expandlevel.at(idx), '&');
     if (rings.size() < 2) {
@@ -63,12 +68,15 @@ int NewLevelValue::GetAllScore() const {
     }
 
     // In an unbroken run one break is Good, one Cool, and all after the fourth or so Perfect.
-    const int64_t bonus = int64_t{ConstData::SCORE_PREFECT()} * (hits - 4) + ConstData::SCORE_GOOD() + ConstData::SCORE_COOL();
+    const int64_t bonus =
+        int64_t{ConstData::SCORE_PREFECT()} * (hits - 4) + ConstData::SCORE_GOOD() + ConstData::SCORE_COOL();
     const auto total = static_cast<float>(Saturated(score + bonus));
     const auto share = [total](float percent) { return RoundToInt(std::trunc(percent * total / 100.0f)); };
     const bool fixed = id >= 1 && id <= std::ssize(kFixedThresholds);
-    std::tie(one_star_score, two_star_score, three_star_score) = std::tuple_cat(
-        fixed ? kFixedThresholds[id - 1] : std::array{share(ConstData::STARSCORE_1()), share(ConstData::STARSCORE_2()), share(ConstData::STARSCORE_3())});
+    std::tie(one_star_score, two_star_score, three_star_score) =
+        std::tuple_cat(fixed ? kFixedThresholds[id - 1]
+                             : std::array{share(ConstData::STARSCORE_1()), share(ConstData::STARSCORE_2()),
+                                          share(ConstData::STARSCORE_3())});
     return score;
 }
 
@@ -93,7 +101,8 @@ std::map<int, std::string> NewLevelValue::ExpandLevel() const {
 }
 
 void NewLevelConfig::DebugAllScore() const {
-    for (const NewLevelValue& level : dataMaps) Log::Info("关卡id = {}   ==== allscore = {}", level.id, level.GetAllScore());
+    for (const NewLevelValue& level : dataMaps)
+        Log::Info("关卡id = {}   ==== allscore = {}", level.id, level.GetAllScore());
 }
 
 }  // namespace gr

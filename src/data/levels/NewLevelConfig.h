@@ -11,7 +11,8 @@ namespace gr {
 struct LevelData {
     LevelData() = default;
     /// `idx` is that place, from 1. The lists are those of the big level, by place.
-    LevelData(int idx, int lvid, const std::vector<int>& veerlevel, const std::map<int, std::string>& expandlevel, CenterTypeEnum center);
+    LevelData(int idx, int lvid, const std::vector<int>& veerlevel, const std::map<int, std::string>& expandlevel,
+              CenterTypeEnum center);
 
     /// Its row of SmallLevelConfig.
     int LevelID = 0;
@@ -47,7 +48,7 @@ struct NewLevelValue {
     bool IsFinallyLevel(int idx) const { return !AllLevel().empty() && AllLevel().back().LevelID == idx; }
     CenterTypeEnum CenterType() const { return static_cast<CenterTypeEnum>(center_type); }
 
-   private:
+private:
     std::vector<int> VeerLevel() const;
     std::map<int, std::string> ExpandLevel() const;
 

@@ -24,7 +24,8 @@ int Tally(const OneCircleData& ring, int perArc, int (CircleData::*perLevel)() c
 
 }  // namespace
 
-OneCircleData::OneCircleData(float speed, float speedadd, std::string_view hit, int shape, int rotation_Y, int levelid, int idx)
+OneCircleData::OneCircleData(float speed, float speedadd, std::string_view hit, int shape, int rotation_Y, int levelid,
+                             int idx)
     : Speed(speed), SpeedAdd(speedadd), ShapeType(static_cast<ShapeTypeEnum>(shape)), RotationY(rotation_Y) {
     if (EnumName(ShapeType).empty()) {
         Log::Error("SmallLevelConfig, row {}, c_{}_shape: {} is no shape", levelid, idx + 1, shape);
@@ -62,8 +63,12 @@ bool OneCircleData::IsNull() const {
     return HitState.empty() || (HitState.size() == 1 && HitState[0].hitNum == ArcItemData::kGap);
 }
 
-int OneCircleData::GetCanHitNum() const { return Tally(*this, 1, &CircleData::GetCanHitNum); }
+int OneCircleData::GetCanHitNum() const {
+    return Tally(*this, 1, &CircleData::GetCanHitNum);
+}
 
-int OneCircleData::GetCanHitNum_Score(int basescore) const { return Tally(*this, basescore, &CircleData::GetAllScore); }
+int OneCircleData::GetCanHitNum_Score(int basescore) const {
+    return Tally(*this, basescore, &CircleData::GetAllScore);
+}
 
 }  // namespace gr

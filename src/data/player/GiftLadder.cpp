@@ -30,7 +30,8 @@ void GiftLadder::ApplyDayChange() {
 
 GiftLadder::Progress& GiftLadder::State() {
     if (!progress_) {
-        progress_ = {StoredTime(keys_.time), StoredCount(keys_.count, kGiftsPerDay), StoredCount(keys_.wait, CoinAdTime.back())};
+        progress_ = {StoredTime(keys_.time), StoredCount(keys_.count, kGiftsPerDay),
+                     StoredCount(keys_.wait, CoinAdTime.back())};
         ApplyDayChange();
     }
     return *progress_;

@@ -11,7 +11,7 @@ namespace gr {
 /// Five gold gifts a day for watching videos, each larger than the last and after a longer wait. It loads when first
 /// asked and saves at every change.
 class GiftLadder {
-   public:
+public:
     struct Keys {
         std::string_view time;
         std::string_view count;
@@ -39,7 +39,7 @@ class GiftLadder {
     int count() { return State().count; }
     int wait() { return State().wait; }
 
-   private:
+private:
     struct Progress {
         CalendarTime saved;
         int count;

@@ -26,8 +26,12 @@ constexpr std::string_view kFreePropKey = "key_freeprop";
 constexpr std::string_view kDoubleKey = "key_double_product1";
 constexpr std::string_view kDoubledProduct = "1";
 
-std::string LevelKey(int levelid) { return fmt::format("key_levelstate_{}", levelid); }
-std::string GuideKey(int guideId) { return fmt::format("key_guide{}", guideId); }
+std::string LevelKey(int levelid) {
+    return fmt::format("key_levelstate_{}", levelid);
+}
+std::string GuideKey(int guideId) {
+    return fmt::format("key_guide{}", guideId);
+}
 
 float StoredVolume(std::string_view key, float fallback) {
     const float volume = Preferences::GetFloat(key, fallback);
@@ -40,16 +44,22 @@ float StoredVolume(std::string_view key, float fallback) {
 
 DESCRIBE(PlayerLevelValue, void, levelid, usetime, maxscore, ispass);
 DESCRIBE(BulletState, void, skinId, isUnlock_Skin, isUnlock_Effect, skinType, achieveId);
-DESCRIBE(PlayerData, void, GetCurLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish, GetLevelFinish, GetAllStarNum, TestSetCurLv,
- GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState, SetVolumeState, GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM, CloseVolumeByAd, OpenVolumeByAd,
- SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState, GetFreeProp, SetFreeProp,
- allskin_bullet, GetSkinBullet, SetSkinBullet, SkinIsUnlock_Bullet, BuySkin_Bullet, BuySkinEffect_Bullet, UnlockSkin_Bullet, UnlockSkin_BulletEffect, FreeAddBullet, EnoughBuySkinBullet, ResetTryOut, UpdateAllBullet, AddSkinAdSpeed_Bullet, GetSkinAdSpeed_Bullet,
- needTipsIds, IsTipNewSkinId, GetNeedTipSkin, GetLastTipSkin, SetNeedTipSkin,
- CanGetAdGift, GetAdGift, GetCurCoinAdNum, GetCoinAdNeedTime, UpdateNeedTime, idx_AdCount,
- CanGetShopAdGift, GetShopAdGift, GetCurCoinShopAdNum, GetCoinShopAdNeedTime, UpdateShopNeedTime, idx_ShopAdCount,
- CanGetSign, GetSignDayIdx, ReceiveAward, CanShowDailyReward, IsGoldArc, GetGoldArc, IsPropCube, GetCubePropType, GetPropCube, IsGoldCenter, GetGoldCenter, SetGoldCenter, Beans, RedpackedPointState);
+DESCRIBE(PlayerData, void, GetCurLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish, GetLevelFinish,
+         GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState, SetVolumeState,
+         GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM, CloseVolumeByAd,
+         OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState, GetFreeProp,
+         SetFreeProp, allskin_bullet, GetSkinBullet, SetSkinBullet, SkinIsUnlock_Bullet, BuySkin_Bullet,
+         BuySkinEffect_Bullet, UnlockSkin_Bullet, UnlockSkin_BulletEffect, FreeAddBullet, EnoughBuySkinBullet,
+         ResetTryOut, UpdateAllBullet, AddSkinAdSpeed_Bullet, GetSkinAdSpeed_Bullet, needTipsIds, IsTipNewSkinId,
+         GetNeedTipSkin, GetLastTipSkin, SetNeedTipSkin, CanGetAdGift, GetAdGift, GetCurCoinAdNum, GetCoinAdNeedTime,
+         UpdateNeedTime, idx_AdCount, CanGetShopAdGift, GetShopAdGift, GetCurCoinShopAdNum, GetCoinShopAdNeedTime,
+         UpdateShopNeedTime, idx_ShopAdCount, CanGetSign, GetSignDayIdx, ReceiveAward, CanShowDailyReward, IsGoldArc,
+         GetGoldArc, IsPropCube, GetCubePropType, GetPropCube, IsGoldCenter, GetGoldCenter, SetGoldCenter, Beans,
+         RedpackedPointState);
 
-int PlayerData::GetCurLevelID() const { return StoredCount(kProgressKey, std::numeric_limits<int>::max() - 1) + 1; }
+int PlayerData::GetCurLevelID() const {
+    return StoredCount(kProgressKey, std::numeric_limits<int>::max() - 1) + 1;
+}
 
 void PlayerData::SetFinishedLevel(int id, int usetime, int score, int ispass) {
     AchieveManager& achievements = AchieveManager::instance();
@@ -64,13 +74,15 @@ void PlayerData::SetFinishedLevel(int id, int usetime, int score, int ispass) {
     if (record.usetime == -1 || usetime < record.usetime) record.usetime = usetime;
     if (score > record.maxscore) {
         if (const NewLevelValue* level = ConfigControl::instance().NewLevelConf().GetValueById(id)) {
-            const int gained = CommonFunc::GetStarNum(true, score, *level) - CommonFunc::GetStarNum(record.IsPass(), record.maxscore, *level);
+            const int gained = CommonFunc::GetStarNum(true, score, *level) -
+                               CommonFunc::GetStarNum(record.IsPass(), record.maxscore, *level);
             if (gained > 0) achievements.TriggerEnter(AchievementType::AllStarNum, gained);
         }
         record.maxscore = score;
     }
     record.ispass = std::max(record.ispass, 1);
-    Preferences::SetString(LevelKey(id), fmt::format("{}_{}_{}_{}", id, record.usetime, record.maxscore, record.ispass));
+    Preferences::SetString(LevelKey(id),
+                           fmt::format("{}_{}_{}_{}", id, record.usetime, record.maxscore, record.ispass));
 }
 
 PlayerLevelValue PlayerData::GetLevelState(int levelid) const {
@@ -82,9 +94,13 @@ PlayerLevelValue PlayerData::GetLevelState(int levelid) const {
     return record;
 }
 
-void PlayerData::SaveLevelFinish() { RedpacketSDKManager::Instance().reportLevel(AddToStoredCount(kFinishCountKey, 1)); }
+void PlayerData::SaveLevelFinish() {
+    RedpacketSDKManager::Instance().reportLevel(AddToStoredCount(kFinishCountKey, 1));
+}
 
-int PlayerData::GetLevelFinish() const { return StoredCount(kFinishCountKey); }
+int PlayerData::GetLevelFinish() const {
+    return StoredCount(kFinishCountKey);
+}
 
 int PlayerData::GetAllStarNum() const {
     int stars = 0;
@@ -99,17 +115,22 @@ void PlayerData::TestSetCurLv(int id) {
     if (id > 1) Preferences::SetInt(kProgressKey, id - 1);
 }
 
-int PlayerData::GetPlayerGold() const { return StoredCount(kGoldKey); }
+int PlayerData::GetPlayerGold() const {
+    return StoredCount(kGoldKey);
+}
 
 bool PlayerData::SetPlayerGold(int num, bool isdelay) {
     if (num < -GetPlayerGold()) return false;
-    AchieveManager::instance().TriggerEnter(num > 0 ? AchievementType::GoldGetNum : AchievementType::GoldSpendNum, std::abs(num));
+    AchieveManager::instance().TriggerEnter(num > 0 ? AchievementType::GoldGetNum : AchievementType::GoldSpendNum,
+                                            std::abs(num));
     AddToStoredCount(kGoldKey, num);
     eventUpdateGold(num, isdelay);
     return true;
 }
 
-bool PlayerData::BuyDoubleState(std::string_view productId) const { return productId == kDoubledProduct && !Preferences::Has(kDoubleKey); }
+bool PlayerData::BuyDoubleState(std::string_view productId) const {
+    return productId == kDoubledProduct && !Preferences::Has(kDoubleKey);
+}
 
 void PlayerData::SetDoubleState(std::string_view productId) {
     if (productId == kDoubledProduct) Preferences::SetInt(kDoubleKey, 1);
@@ -120,7 +141,9 @@ void PlayerData::SetVolumeState(bool state) {
     UpdateVolume();
 }
 
-float PlayerData::GetVolume() const { return StoredVolume(kVolumeKey, 1); }
+float PlayerData::GetVolume() const {
+    return StoredVolume(kVolumeKey, 1);
+}
 
 void PlayerData::UpdateVolumeData(float volume) {
     using enum SoundLayer;
@@ -133,9 +156,13 @@ void PlayerData::SetBGMState(bool state) {
     UpdateBGM();
 }
 
-float PlayerData::GetBGM() const { return StoredVolume(kMusicKey, 0); }
+float PlayerData::GetBGM() const {
+    return StoredVolume(kMusicKey, 0);
+}
 
-void PlayerData::UpdateBGMData(float volume) { SoundManager::instance().SetVolumeByLayer(SoundLayer::BGM, volume); }
+void PlayerData::UpdateBGMData(float volume) {
+    SoundManager::instance().SetVolumeByLayer(SoundLayer::BGM, volume);
+}
 
 void PlayerData::CloseVolumeByAd() {
     UpdateVolumeData(0);
@@ -147,24 +174,34 @@ void PlayerData::OpenVolumeByAd() {
     UpdateBGM();
 }
 
-void PlayerData::SaveLoginTime() { Preferences::SetString(kLoginKey, DateTimeText(Clock::Calendar())); }
+void PlayerData::SaveLoginTime() {
+    Preferences::SetString(kLoginKey, DateTimeText(Clock::Calendar()));
+}
 
-std::string PlayerData::GetLastLoginTime() const { return DateTimeText(StoredTime(kLoginKey)); }
+std::string PlayerData::GetLastLoginTime() const {
+    return DateTimeText(StoredTime(kLoginKey));
+}
 
 int PlayerData::GetLoginTime() const {
     return Saturated(std::chrono::duration_cast<std::chrono::days>(Clock::Calendar() - StoredTime(kLoginKey)).count());
 }
 
-bool PlayerData::GetGuideState(int guideId) const { return guideId == 0 || Preferences::GetInt(GuideKey(guideId)) == 1; }
+bool PlayerData::GetGuideState(int guideId) const {
+    return guideId == 0 || Preferences::GetInt(GuideKey(guideId)) == 1;
+}
 
 void PlayerData::SetGuideState(int guideId) {
     Preferences::SetInt(GuideKey(guideId), 1);
     eventUpdateGuideState();
 }
 
-int PlayerData::GetFreeProp() const { return StoredCount(kFreePropKey); }
+int PlayerData::GetFreeProp() const {
+    return StoredCount(kFreePropKey);
+}
 
-void PlayerData::SetFreeProp(int num) { AddToStoredCount(kFreePropKey, num); }
+void PlayerData::SetFreeProp(int num) {
+    AddToStoredCount(kFreePropKey, num);
+}
 
 void PlayerData::Initialize() {
     Beans = RedpacketSDKManager::Instance().getBeansAmount();

@@ -37,7 +37,7 @@ struct BulletState {
 
 /// Every saved value of the player. Each is written to the preference store the moment it changes.
 class PlayerData : public SingleInstance<PlayerData> {
-   public:
+public:
     /// Owned from the start.
     static constexpr int DefaultSkinId = 1;
 
@@ -187,7 +187,7 @@ class PlayerData : public SingleInstance<PlayerData> {
     void UpdateBeansNum(const BeansAddData& data);
     void UpdateRedpackedPointState(bool state);
 
-   private:
+private:
     struct SkinStates {
         std::vector<BulletState> states;
         /// The ids of the owned skins and effects, in the order of unlocking.

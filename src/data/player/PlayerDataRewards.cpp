@@ -27,7 +27,9 @@ constexpr int kGoldArcOdds = 20;
 /// The weight of each CubePropType in a draw.
 constexpr std::array randomvalue{7, 2, 1};
 
-std::string GoldCenterKey(int levelid) { return fmt::format("key_goldcenter{}", levelid); }
+std::string GoldCenterKey(int levelid) {
+    return fmt::format("key_goldcenter{}", levelid);
+}
 
 struct LastSignIn {
     std::chrono::local_days day;
@@ -46,7 +48,9 @@ std::optional<LastSignIn> StoredSignIn() {
 }
 
 /// How many blocks of levels have begun by this level. Blocks of no size never do.
-int64_t BlocksBegun(int levelid, int blockSize) { return blockSize > 0 ? (levelid - 1) / blockSize + 1 : 0; }
+int64_t BlocksBegun(int levelid, int blockSize) {
+    return blockSize > 0 ? (levelid - 1) / blockSize + 1 : 0;
+}
 
 }  // namespace
 
@@ -77,7 +81,9 @@ bool PlayerData::ReceiveAward() {
     return true;
 }
 
-bool PlayerData::CanShowDailyReward() const { return Preferences::GetInt(kSignOverKey) == 0; }
+bool PlayerData::CanShowDailyReward() const {
+    return Preferences::GetInt(kSignOverKey) == 0;
+}
 
 bool PlayerData::IsGoldArc(int levelid) {
     if (levelid < kFirstRewardLevel) return false;
@@ -87,9 +93,13 @@ bool PlayerData::IsGoldArc(int levelid) {
     return true;
 }
 
-int PlayerData::GetGoldArc() const { return StoredCount(kGoldArcKey); }
+int PlayerData::GetGoldArc() const {
+    return StoredCount(kGoldArcKey);
+}
 
-void PlayerData::SetGoldArc() { AddToStoredCount(kGoldArcKey, 1); }
+void PlayerData::SetGoldArc() {
+    AddToStoredCount(kGoldArcKey, 1);
+}
 
 bool PlayerData::IsPropCube(int levelid) const {
     if (levelid < kFirstRewardLevel) return false;
@@ -115,17 +125,25 @@ CubePropType PlayerData::GetCubePropType() {
     return static_cast<CubePropType>(drawn.back());
 }
 
-int PlayerData::GetPropCube() const { return StoredCount(kCubeKey); }
+int PlayerData::GetPropCube() const {
+    return StoredCount(kCubeKey);
+}
 
-void PlayerData::SetPropCube() { AddToStoredCount(kCubeKey, 1); }
+void PlayerData::SetPropCube() {
+    AddToStoredCount(kCubeKey, 1);
+}
 
 bool PlayerData::IsGoldCenter(int levelid) const {
     const NewLevelValue* level = ConfigControl::instance().NewLevelConf().GetValueById(levelid);
     return level && level->gold_center > 0 && GetGoldCenter(levelid) <= 0;
 }
 
-int PlayerData::GetGoldCenter(int levelid) const { return Preferences::GetInt(GoldCenterKey(levelid)); }
+int PlayerData::GetGoldCenter(int levelid) const {
+    return Preferences::GetInt(GoldCenterKey(levelid));
+}
 
-void PlayerData::SetGoldCenter(int levelid) { Preferences::SetInt(GoldCenterKey(levelid), 1); }
+void PlayerData::SetGoldCenter(int levelid) {
+    Preferences::SetInt(GoldCenterKey(levelid), 1);
+}
 
 }  // namespace gr

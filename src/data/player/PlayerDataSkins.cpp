@@ -18,9 +18,13 @@ constexpr std::string_view kTipsKey = "key_needTipsIds";
 constexpr int kNotEnoughGoldText = 54;
 constexpr int kNotForSale = -1;
 
-std::string SpeedKey(int skinid) { return fmt::format("{}_SkinID_{}", kSelectedKey, skinid); }
+std::string SpeedKey(int skinid) {
+    return fmt::format("{}_SkinID_{}", kSelectedKey, skinid);
+}
 
-bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 int GroupPrice(int group) {
     const BulletShopValue* row = ConfigControl::instance().BulletShopConf().GetValueById(group);
@@ -38,7 +42,9 @@ PlayerData::SkinStates& PlayerData::Skins() {
         if (FindSkin(row.id))
             Log::Error("BulletSkinConfig, row {}, id: used twice, so the second is skipped", row.id);
         else
-            skins.states.push_back({row.id, Holds(skins.stateSkinData, row.id), Holds(skins.stateEffectData, row.id) || row.effect_price <= 0, row.type, row.achievement_id});
+            skins.states.push_back({row.id, Holds(skins.stateSkinData, row.id),
+                                    Holds(skins.stateEffectData, row.id) || row.effect_price <= 0, row.type,
+                                    row.achievement_id});
     }
     return skins;
 }
@@ -48,7 +54,9 @@ BulletState* PlayerData::FindSkin(int skinid) {
     return found == Skins().states.end() ? nullptr : &*found;
 }
 
-int PlayerData::GetSkinBullet() const { return Preferences::GetInt(kSelectedKey, DefaultSkinId); }
+int PlayerData::GetSkinBullet() const {
+    return Preferences::GetInt(kSelectedKey, DefaultSkinId);
+}
 
 void PlayerData::SetSkinBullet(int id) {
     Preferences::SetInt(kSelectedKey, id);
@@ -76,7 +84,8 @@ bool PlayerData::BuySkin_Bullet(int skinid) {
 bool PlayerData::BuySkinEffect_Bullet(int skinid) {
     const BulletState* state = FindSkin(skinid);
     if (!state || state->isUnlock_Effect) return false;
-    if (Pay(ConfigControl::instance().BulletSkinConf().GetValueById(skinid)->effect_price)) UnlockSkin_BulletEffect(skinid);
+    if (Pay(ConfigControl::instance().BulletSkinConf().GetValueById(skinid)->effect_price))
+        UnlockSkin_BulletEffect(skinid);
     return state->isUnlock_Effect;
 }
 
@@ -123,7 +132,8 @@ void PlayerData::ResetTryOut() {
 
 void PlayerData::UpdateAllBullet() {
     for (const BulletState& skin : allskin_bullet())
-        if (!skin.isUnlock_Skin && skin.achieveId != "-1" && AchieveManager::instance().GetAchievementState(skin.achieveId))
+        if (!skin.isUnlock_Skin && skin.achieveId != "-1" &&
+            AchieveManager::instance().GetAchievementState(skin.achieveId))
             FreeAddBullet(skin.skinId);
 }
 
@@ -132,7 +142,9 @@ void PlayerData::AddSkinAdSpeed_Bullet(int skinid, int speed) {
     eventUpdateSkinSpend();
 }
 
-int PlayerData::GetSkinAdSpeed_Bullet(int skinid) const { return Preferences::GetInt(SpeedKey(skinid)); }
+int PlayerData::GetSkinAdSpeed_Bullet(int skinid) const {
+    return Preferences::GetInt(SpeedKey(skinid));
+}
 
 const std::vector<int>& PlayerData::needTipsIds() {
     if (!_needTipsIds) {

@@ -20,7 +20,7 @@ namespace gr {
 
 /// Holds the design tables. Each is loaded when first asked for and never again, so pointers to rows stay good.
 class ConfigControl : public SingletonMono<ConfigControl> {
-   public:
+public:
     const NewLevelConfig& NewLevelConf();
     const SmallLevelConfig& SmallLevelConf();
     const ScoreConfig& ScoreConf();
@@ -37,7 +37,7 @@ class ConfigControl : public SingletonMono<ConfigControl> {
     /// Loads the tables that a level needs, ahead of their use.
     void IniAllConfig();
 
-   private:
+private:
     std::optional<NewLevelConfig> newLevel_;
     std::optional<SmallLevelConfig> smallLevel_;
     std::optional<ScoreConfig> score_;

@@ -27,7 +27,7 @@ struct DailyRewardValue {
     /// A malformed item is logged and left out.
     const std::vector<ItemValue>& allItem() const;
 
-   private:
+private:
     mutable std::optional<std::vector<ItemValue>> _items;
 };
 

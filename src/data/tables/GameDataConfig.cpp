@@ -22,8 +22,12 @@ std::string_view GameDataConfig::GetValueById_String(std::string_view id) const 
     return row ? row->value : std::string_view();
 }
 
-int GameDataConfig::GetValueById_Int(std::string_view id) const { return OrZero(ParseInt(GetValueById_String(id)), id); }
+int GameDataConfig::GetValueById_Int(std::string_view id) const {
+    return OrZero(ParseInt(GetValueById_String(id)), id);
+}
 
-float GameDataConfig::GetValueById_Float(std::string_view id) const { return OrZero(ParseFloat(GetValueById_String(id)), id); }
+float GameDataConfig::GetValueById_Float(std::string_view id) const {
+    return OrZero(ParseFloat(GetValueById_String(id)), id);
+}
 
 }  // namespace gr

@@ -23,13 +23,15 @@ struct GoldStoreValue {
 
     GoldBuyType BuyType() const;
 
-   private:
+private:
     mutable std::optional<GoldBuyType> _buytype;
 };
 
 struct GoldStoreConfig : Table<GoldStoreConfig, GoldStoreValue, &GoldStoreValue::ID> {
     const GoldStoreValue* GetValueByGoldBuyType(GoldBuyType val) const { return Find(&GoldStoreValue::BuyType, val); }
-    const GoldStoreValue* GetValueByProductID(std::string_view val) const { return Find(&GoldStoreValue::productID, val); }
+    const GoldStoreValue* GetValueByProductID(std::string_view val) const {
+        return Find(&GoldStoreValue::productID, val);
+    }
 };
 
 }  // namespace gr

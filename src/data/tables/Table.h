@@ -12,7 +12,7 @@ namespace gr {
 /// the file's order, and null or -1 when there is none.
 template <class T, class Row, auto Id = &Row::id>
 class Table : public BaseArchive<T> {
-   public:
+public:
     using Key = std::remove_cvref_t<std::invoke_result_t<decltype(Id), Row>>;
 
     std::vector<Row> dataMaps;
@@ -27,7 +27,7 @@ class Table : public BaseArchive<T> {
         return row ? static_cast<int>(row - dataMaps.data()) : -1;
     }
 
-   protected:
+protected:
     const Row* Find(auto projection, const auto& value) const {
         const auto found = std::ranges::find(dataMaps, value, projection);
         return found == dataMaps.end() ? nullptr : &*found;

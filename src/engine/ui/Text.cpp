@@ -70,9 +70,9 @@ void Text::Draw(UiBatch& batch) {
             Color tint = under ? under->color : placed.color.value_or(Color(Vec3(color), 1));
             tint.a *= color.a;
             batch.Use(region.page, material.get());
-            batch.AddQuad(
-                {origin + (pixel + region.pixels.min) / pixelsPerUnit, origin + (pixel + region.pixels.max) / pixelsPerUnit},
-                region.uv, tint);
+            batch.AddQuad({origin + (pixel + region.pixels.min) / pixelsPerUnit,
+                           origin + (pixel + region.pixels.max) / pixelsPerUnit},
+                          region.uv, tint);
         }
     };
     if (shadow.color.a > 0) drawGlyphs(&shadow);

@@ -31,7 +31,8 @@ void TouchRouter::Route(const Input::Change& change) {
     using Kind = Input::Change::Kind;
     if (change.kind == Kind::Down) return Press(change);
 
-    const auto finger = std::ranges::find(fingers_, change.pointer, [](const Finger& each) { return each.touch.pointer; });
+    const auto finger =
+        std::ranges::find(fingers_, change.pointer, [](const Finger& each) { return each.touch.pointer; });
     if (finger == fingers_.end()) return;
     if (change.kind != Kind::Cancel) Move(*finger, change.position);
     if (change.kind == Kind::Move) return;
@@ -54,7 +55,8 @@ void TouchRouter::Move(Finger& finger, Vec2 position) {
     finger.touch.position = position;
     if (!finger.draggable) return;
     if (!finger.dragging) {
-        if (glm::distance(position, finger.touch.pressPosition) < kDragThreshold * UiSystem::Get().pixelsPerUnit()) return;
+        if (glm::distance(position, finger.touch.pressPosition) < kDragThreshold * UiSystem::Get().pixelsPerUnit())
+            return;
         finger.dragging = true;
         if (finger.pressed != finger.draggable)
             Tell(std::exchange(finger.pressed, nullptr), &PressHandler::OnPointerUp, finger.touch);

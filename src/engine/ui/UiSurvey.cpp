@@ -43,7 +43,8 @@ std::vector<ShownControl> ShownControls() {
         const auto* control = dynamic_cast<const Control*>(shown.element);
         if (!control) continue;
         const Rect rect = VisiblePart(shown, control->TouchArea());
-        if (!IsEmpty(rect)) controls.push_back({control->object(), control->HandlerNames(), rect, false, rect.center()});
+        if (!IsEmpty(rect))
+            controls.push_back({control->object(), control->HandlerNames(), rect, false, rect.center()});
     }
     for (ShownControl& control : controls)
         if (control.object->Get<Control>()->Usable()) FindTouchPoint(control);

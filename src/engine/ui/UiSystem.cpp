@@ -86,7 +86,8 @@ SceneObject* UiSystem::HitTest(Vec2 screenPoint) {
     for (auto shown = all.rbegin(); shown != all.rend(); ++shown) {
         if (!shown->element || !shown->state.takesTouches || !shown->state.clip.Contains(point)) continue;
         SceneObject& object = shown->element->object();
-        if (!object.collapsed() && shown->element->TakesTouch(object.ToLocal(point)) && PassesFilters(object, screenPoint))
+        if (!object.collapsed() && shown->element->TakesTouch(object.ToLocal(point)) &&
+            PassesFilters(object, screenPoint))
             return &object;
     }
     return nullptr;

@@ -6,7 +6,7 @@ namespace gr {
 
 /// Lets a clip hide its object when it ends.
 class AnimatorEvent : public Component {
-   public:
+public:
     void CloseSelf() { object().SetActive(false); }
 };
 

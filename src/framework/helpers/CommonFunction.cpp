@@ -5,7 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiSurvey.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gr::CommonFunction {
 namespace {
@@ -44,7 +44,9 @@ SceneObject* InstantiateGameObject(const SceneObject* original, SceneObject* par
     return &clone;
 }
 
-bool IsTouchedGUIObjects() { return TouchedObject(Input::primary().position) != nullptr; }
+bool IsTouchedGUIObjects() {
+    return UiSystem::Get().HitTest(Input::primary().position) != nullptr;
+}
 
 void ClearTrailEffect(SceneObject& root) {
     for (TrailRenderer* trail : root.GetAllInChildren<TrailRenderer>()) trail->Clear();

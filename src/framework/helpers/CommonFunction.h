@@ -29,8 +29,12 @@ std::vector<int> ToIntList(std::string_view text, char separator, std::string_vi
 std::vector<uint32_t> ToUintList(std::string_view text, char separator, std::string_view source = "A list");
 
 // No value is set remotely in this build.
-inline int GetInlandValue(std::string_view /*key*/, int defaultValue) { return defaultValue; }
-inline bool GetInlandValue_Boolean(std::string_view /*key*/, bool defaultValue) { return defaultValue; }
+inline int GetInlandValue(std::string_view /*key*/, int defaultValue) {
+    return defaultValue;
+}
+inline bool GetInlandValue_Boolean(std::string_view /*key*/, bool defaultValue) {
+    return defaultValue;
+}
 
 }  // namespace CommonFunction
 }  // namespace gr

@@ -6,12 +6,12 @@ namespace gr {
 
 /// Removes an effect after `time` seconds, or as soon as it is hidden.
 class ParticleDestroySelf : public Component {
-   public:
+public:
     float time = 1;
 
     void DestroySelf() { object().Destroy(); }
 
-   private:
+private:
     void OnStart() override { CallAfter("DestroySelf", time); }
     void OnDisable() override { DestroySelf(); }
 };

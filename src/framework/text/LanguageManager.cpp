@@ -15,7 +15,9 @@ void LanguageManager::TextId::ReadJson(const Json& json, ReadContext& context) {
         gr::ReadJson(text, json, context);
 }
 
-void LanguageManager::TextId::WriteJson(Json& json) const { json = text; }
+void LanguageManager::TextId::WriteJson(Json& json) const {
+    json = text;
+}
 
 void LanguageManager::OnWake() {
     SingletonMono::OnWake();

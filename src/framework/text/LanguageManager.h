@@ -8,7 +8,7 @@ namespace gr {
 
 /// Looks texts up by number in the table of the game's language, which it loads when it wakes.
 class LanguageManager : public SingletonMono<LanguageManager> {
-   public:
+public:
     /// A text's number, given as such or in decimal.
     struct TextId {
         TextId(int number = 0) : text(std::to_string(number)) {}
@@ -26,7 +26,7 @@ class LanguageManager : public SingletonMono<LanguageManager> {
     /// Loads another language's table. The game's language stays what it is.
     void UpdateLanguage(SystemLanguage language);
 
-   private:
+private:
     void OnWake() override;
 
     LanguageConfig conf;

@@ -9,7 +9,7 @@ class Text;
 /// Fills a label from the language table each time it becomes active: `"TextTool": {"id": 13}`. It can also switch the
 /// font, its size and two objects by language; what is not set is left alone.
 class TextTool : public Component {
-   public:
+public:
     LanguageManager::TextId id = "";
     /// By default the label on the same object.
     Ref<Text> text;
@@ -23,7 +23,7 @@ class TextTool : public Component {
     void UpdateLanguage();
     void SetTextValue(std::string content);
 
-   private:
+private:
     void OnEnable() override { UpdateLanguage(); }
     Text* Label();
 };

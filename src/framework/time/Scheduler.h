@@ -15,7 +15,7 @@ using OnScheduler = Callback<>;
 /// One tick runs the due frame entries, then the due timed entries (both newest first), then the updaters (oldest
 /// first). A looping entry that has fallen behind fires once a tick until it has caught up.
 class Scheduler : public SingleInstance<Scheduler> {
-   public:
+public:
     void AddFrame(uint32_t frame, bool loop, OnScheduler callback);
     /// Does nothing if the very same entry is there.
     void AddTimer(float time, bool loop, OnScheduler callback);
@@ -29,7 +29,7 @@ class Scheduler : public SingleInstance<Scheduler> {
 
     void Update();
 
-   private:
+private:
     /// Counts in ticks or in seconds. An entry is removed by emptying its callback, so no walk has its list shift.
     struct Entry {
         OnScheduler callback;

@@ -86,6 +86,8 @@ bool Timer::Update(float dt) {
     return !removed || !times.empty();
 }
 
-Timer::Records::iterator Timer::Find(uint32_t id) { return std::ranges::find(times, id, &TimeData::id); }
+Timer::Records::iterator Timer::Find(uint32_t id) {
+    return std::ranges::find(times, id, &TimeData::id);
+}
 
 }  // namespace gr

@@ -40,7 +40,7 @@ struct TimeData0 : TimeData {
 
 /// A set of timer records, known by id. What a callback adds or removes during a tick takes effect after it.
 class Timer {
-   public:
+public:
     uint32_t AddTimer(float delay, Callback<> func) { return AddSchedule(delay, 1, std::move(func)); }
     uint32_t AddSchedule(float interval, int repeatMaxTimes, Callback<> func);
     /// Enters the record under a fresh id, also if it is in the set already.
@@ -57,7 +57,7 @@ class Timer {
     /// One tick. False when records finished in it and none are left.
     bool Update(float dt);
 
-   private:
+private:
     using Records = std::vector<std::shared_ptr<TimeData>>;
 
     Records::iterator Find(uint32_t id);

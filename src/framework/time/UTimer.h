@@ -9,7 +9,7 @@ namespace gr {
 
 /// The game's one Timer, ticked with game time for as long as it has work.
 class UTimer : public SingletonMono<UTimer> {
-   public:
+public:
     static Timer& timer() { return instance().t; }
 
     static uint32_t AddTimer(float delay, Callback<> func) { return Awake().AddTimer(delay, std::move(func)); }
@@ -23,7 +23,7 @@ class UTimer : public SingletonMono<UTimer> {
     static void Restart(std::shared_ptr<TimeData> record) { Awake().Restart(std::move(record)); }
     static void Remove(uint32_t id) { timer().RemoveTimer(id); }
 
-   private:
+private:
     /// The timer, with the component switched on to tick it.
     static Timer& Awake();
     void OnUpdate() override;

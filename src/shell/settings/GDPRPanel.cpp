@@ -8,7 +8,8 @@
 
 namespace gr {
 
-DESCRIBE(GDPRPanel, BasePanel, contactAddress, Text_content, chinese, english, ShowCN, ShowEN, OnClickedYes, OnClickedNo);
+DESCRIBE(GDPRPanel, BasePanel, contactAddress, Text_content, chinese, english, ShowCN, ShowEN, OnClickedYes,
+         OnClickedNo);
 
 void GDPRPanel::OnWake() {
     const auto read = [&](std::string_view path) {

@@ -17,7 +17,8 @@ constexpr int kTextLow = 139;
 
 }  // namespace
 
-DESCRIBE(GameQuality, Component, img_quality, text_quility, curquality, GetQualityData, OnClickedQuality, UpdateQuality);
+DESCRIBE(GameQuality, Component, img_quality, text_quility, curquality, GetQualityData, OnClickedQuality,
+         UpdateQuality);
 
 QualityEnum GameQuality::GetQualityData() {
     const QualityEnum fallback = CommonFunc::CheckPhone() ? QualityEnum::HIGHT : QualityEnum::LOW;

@@ -10,7 +10,8 @@ DESCRIBE(Control, UiElement, interactable, lockedAlpha, touchMargin);
 
 bool Control::Usable() const {
     for (const SceneObject* each = &object(); each; each = each->parent())
-        if (const auto* group = each->Get<CanvasGroup>(); group && group->enabled() && !group->interactable) return false;
+        if (const auto* group = each->Get<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
     return interactable;
 }
 

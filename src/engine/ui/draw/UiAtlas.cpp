@@ -29,7 +29,8 @@ void Blur(Font::Bitmap& bitmap, int radius) {
             for (int i = 0; i < length; ++i) sums.push_back(sums.back() + first[i * stride[axis]]);
             for (int i = 0; i < length; ++i)
                 first[i * stride[axis]] =
-                    (sums[std::min(i + radius + 1, length)] - sums[std::max(i - radius, 0)] + radius) / (2 * radius + 1);
+                    (sums[std::min(i + radius + 1, length)] - sums[std::max(i - radius, 0)] + radius) /
+                    (2 * radius + 1);
         }
     }
     bitmap = {size, bitmap.offset + IVec2(-margin, margin), std::move(grown)};
@@ -65,7 +66,8 @@ const AtlasRegion& UiAtlas::SpriteRegion(const Sprite& sprite, float zoom) {
         return entry->second;
     }
     for (int i = 0; i < size.x * size.y * 4; i += 4)
-        for (int channel = 0; channel < 3; ++channel) pixels[i + channel] = (pixels[i + channel] * pixels[i + 3] + 127) / 255;
+        for (int channel = 0; channel < 3; ++channel)
+            pixels[i + channel] = (pixels[i + channel] * pixels[i + 3] + 127) / 255;
     if (step == 0) return entry->second = Insert(size, pixels.get());
 
     const IVec2 small = glm::max(IVec2(glm::round(Vec2(size) / std::exp2(step / kSpriteSizes))), 1);

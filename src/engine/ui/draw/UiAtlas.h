@@ -18,8 +18,8 @@ struct AtlasRegion {
     Rect pixels;
 };
 
-/// Sprites and glyphs side by side in shared textures, each made at the resolution at which the screen shows it, when it
-/// is first drawn. So a whole panel is one draw call, sharp on any screen, and small screens use little memory.
+/// Sprites and glyphs side by side in shared textures, each made at the resolution at which the screen shows it, when
+/// it is first drawn. So a whole panel is one draw call, sharp on any screen, and small screens use little memory.
 class UiAtlas {
 public:
     struct GlyphLook {

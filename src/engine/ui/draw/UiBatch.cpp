@@ -36,10 +36,9 @@ Vertex UiBatch::MakeVertex(Corner corner, Color color) const {
 }
 
 void UiBatch::AddQuad(const Rect& area, const Rect& uv, Color color) {
-    const Vertex corners[] = {MakeVertex({area.min, uv.min}, color),
-                              MakeVertex({{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}, color),
-                              MakeVertex({area.max, uv.max}, color),
-                              MakeVertex({{area.max.x, area.min.y}, {uv.max.x, uv.min.y}}, color)};
+    const Vertex corners[] = {
+        MakeVertex({area.min, uv.min}, color), MakeVertex({{area.min.x, area.max.y}, {uv.min.x, uv.max.y}}, color),
+        MakeVertex({area.max, uv.max}, color), MakeVertex({{area.max.x, area.min.y}, {uv.max.x, uv.min.y}}, color)};
     painter_.DrawQuads(corners, *material_, texture_);
 }
 

@@ -87,7 +87,8 @@ std::string_view ParseRichText(std::string_view text, float size, std::vector<Ri
         if (text.front() == '<' && (sizes.Take(text, problem) || colors.Take(text, problem))) continue;
         const std::optional<char32_t> code = TakeCharacter(text);
         if (!code) problem = "broken UTF-8";
-        if (code != U'\r') characters.push_back({code.value_or(U'?'), sizes.current().value_or(size), colors.current()});
+        if (code != U'\r')
+            characters.push_back({code.value_or(U'?'), sizes.current().value_or(size), colors.current()});
     }
     if (problem.empty() && (sizes.current() || colors.current())) problem = "a tag that is not closed";
     return problem;

@@ -1,6 +1,5 @@
 #include "engine/ui/text/TextLayout.h"
 
-
 namespace gr {
 namespace {
 
