@@ -4,12 +4,14 @@
 #include "engine/core/Random.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Timeline.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gr {
 
@@ -25,6 +27,8 @@ struct Engine::Services {
     Screen screen{config.screenSize};
     Graphics graphics;
     Particles particles;
+    Input input;
+    UiSystem ui;
 
     Timeline timeline;
     Tweener tweener;
@@ -52,6 +56,8 @@ Engine::~Engine() {
 void Engine::Step(double realSeconds) {
     Services& s = *services_;
     s.clock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    s.ui.BeginFrame();
 
     s.resources.ServeRequest();
     s.scene.RunStarts();
@@ -81,6 +87,7 @@ void Engine::Draw() {
 }
 
 void Engine::SetBackground(bool inBackground) {
+    if (inBackground) services_->input.CancelPointers();
     if (std::exchange(inBackground_, inBackground) != inBackground) services_->scene.TellBackground(inBackground);
 }
 
