@@ -58,7 +58,6 @@ public:
     static int LEVEL_MAX() { return Truncated("LEVEL_MAX"); }
     static int LEVEL_LOOP() { return Truncated("LEVEL_LOOP"); }
 
-<<<<<<< HEAD
     // The triangles of a glass segment, by the vertices that BuildSegment lays out: a plain wedge, a bevelled piece
     // with open sides, and a bevelled piece closed at both ends.
     // clang-format off
@@ -74,8 +73,6 @@ public:
         44, 41, 40,  44, 42, 41,  44, 43, 42,  47, 46, 45,  47, 45, 49,  47, 49, 48};
     // clang-format on
 
-=======
->>>>>>> render
 private:
     static int Int(std::string_view key);
     static float Float(std::string_view key);
