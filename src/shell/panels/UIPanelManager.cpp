@@ -68,8 +68,8 @@ void UIPanelManager::ChangePanel(PanelName pname, const PanelArgs& obj) {
 }
 
 void UIPanelManager::DestroyPanel(BasePanel& panel) {
-    std::erase(allpanels_, panel);
-    std::erase(openpanels_, panel);
+    std::erase(allpanels_, &panel);
+    std::erase(openpanels_, &panel);
     panel.object().Destroy();
 }
 
