@@ -14,8 +14,7 @@ DESCRIBE(SettingPanel, BasePanel, InGameClickedCount, obj_home, text_versions, O
 void SettingPanel::OnOpenPanel(const PanelArgs&) {
     constexpr int kTextVersion = 57;
     const UIPanelManager& panels = UIPanelManager::instance();
-    text_versions->text =
-        fmt::format("{0}:{1}", LanguageManager::GetText(kTextVersion), Device::Facts().appVersion);
+    text_versions->text = fmt::format("{0}:{1}", LanguageManager::GetText(kTextVersion), Device::Facts().appVersion);
     eventGamePause(true);
     obj_home->SetActive(!panels.PanelIsOpen(PanelName::HomePanel));
 

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(TouchTest, CanvasGrowsAlongOneAxisAndTouchesFollowAResize) {
     Add(R"({"name": "Corner", "rect": {"anchor": [1, 1], "position": [-50, -50], "size": [40, 40]}, "Button": {}})");
-    const std::pair<IVec2, Vec2> cases[] = {{{1080, 2340}, {576, 1248}}, {{768, 1024}, {768, 1024}}, {{288, 512}, {576, 1024}}};
+    const std::pair<IVec2, Vec2> cases[] = {
+        {{1080, 2340}, {576, 1248}}, {{768, 1024}, {768, 1024}}, {{288, 512}, {576, 1024}}};
     for (const auto& [screen, size] : cases) {
         Screen::Get().Resize(screen);
         EXPECT_EQ(canvas->rect()->size(), size);
@@ -56,7 +57,11 @@ TEST_F(TouchTest, APressThatIsCutShortIsReleasedAndDoesNotClick) {
     const std::function<void()> interruptions[] = {
         [&] { engine->SetBackground(true); },
         [&] { button.object().SetActive(false); },
-        [&] { SceneObject& cover = Add(R"({"rect": "fill", "Image": {"touchable": true}})"); Up({0, 0}); cover.DestroyNow(); },
+        [&] {
+            SceneObject& cover = Add(R"({"rect": "fill", "Image": {"touchable": true}})");
+            Up({0, 0});
+            cover.DestroyNow();
+        },
         [&] { button.object().Destroy(); },
     };
     for (const auto& interrupt : interruptions) {
@@ -82,7 +87,8 @@ TEST_F(TouchTest, TheTopmostThatAcceptsATouchTakesIt) {
         {R"("Button": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1})", false},
         {R"("Button": {}, "Canvas": {"sortingOrder": -1})", true},
         {R"("children": [{"rect": {"size": [9, 9], "position": [90, 0]}, "Mask": {},
-                          "children": [{"rect": {"size": [500, 500]}, "Button": {}}]}])", false},
+                          "children": [{"rect": {"size": [500, 500]}, "Button": {}}]}])",
+         false},
     };
     for (const auto& [json, covered] : covers) {
         SceneObject& cover = Add(R"({"rect": "fill", )" + json + "}");
@@ -103,13 +109,15 @@ TEST_F(TouchTest, TheTopmostThatAcceptsATouchTakesIt) {
 TEST_F(TouchTest, TabsExcludeEachOtherAndASliderFollowsTheFinger) {
     const auto tabs = Add(R"({"rect": {}, "RowLayout": {}, "children": [
         {"rect": {"size": [100, 100]}, "Toggle": {"group": "..", "isOn": true}},
-        {"rect": {"size": [100, 100]}, "Toggle": {"group": ".."}}]})").GetAllInChildren<Toggle>();
+        {"rect": {"size": [100, 100]}, "Toggle": {"group": ".."}}]})")
+                          .GetAllInChildren<Toggle>();
     Tap({50, 0});
     Tap({50, 0});
     EXPECT_FALSE(tabs[0]->IsOn());
     EXPECT_TRUE(tabs[1]->IsOn());
 
-    const Slider& slider = *Add(R"({"rect": {"size": [200, 50]}, "Slider": {"minValue": 10, "maxValue": 20}})").Get<Slider>();
+    const Slider& slider =
+        *Add(R"({"rect": {"size": [200, 50]}, "Slider": {"minValue": 10, "maxValue": 20}})").Get<Slider>();
     Down({-50, 0});
     EXPECT_FLOAT_EQ(slider.Value(), 12.5f);
     Move({280, 200});

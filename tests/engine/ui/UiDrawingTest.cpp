@@ -24,10 +24,10 @@ TEST_F(UiDrawingTest, FillsMasksGroupsAndOrderShowAtAnyResolution) {
          "Canvas": {"overrideSorting": true, "sortingOrder": 1}},
         {"rect": {"position": [0, -300], "size": [100, 100]}, "Image": {"color": "#00F"}}]})");
     const Vec3 white(1), black(0);
-    const std::pair<Vec2, Vec3> expected[] = {
-        {{45, 345}, white}, {{45, 295}, white},      {{20, 260}, black},   {{-20, 320}, black},
-        {{-115, 129}, white}, {{-147, 129}, black},  {{10, 100}, black},   {{40, -100}, Vec3(0.5f)},
-        {{60, -100}, black}, {{0, -300}, {1, 0, 0}}, {{40, -300}, {0, 0, 1}}};
+    const std::pair<Vec2, Vec3> expected[] = {{{45, 345}, white},     {{45, 295}, white},       {{20, 260}, black},
+                                              {{-20, 320}, black},    {{-115, 129}, white},     {{-147, 129}, black},
+                                              {{10, 100}, black},     {{40, -100}, Vec3(0.5f)}, {{60, -100}, black},
+                                              {{0, -300}, {1, 0, 0}}, {{40, -300}, {0, 0, 1}}};
     for (const IVec2& screen : {IVec2(576, 1024), IVec2(1080, 2340)}) {
         Screen::Get().Resize(screen);
         const Bitmap picture = Graphics::Get().Capture();
