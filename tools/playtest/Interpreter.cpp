@@ -1,8 +1,8 @@
 #include "playtest/Interpreter.h"
 
 #include "engine/core/DateTime.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/reflect/ValueTypes.h"
+#include "engine/render/Graphics.h"
 #include "playtest/Bench.h"
 #include "playtest/GameState.h"
 #include "playtest/Members.h"

@@ -45,7 +45,8 @@ void HomePanel::OnClosePanel(const PanelArgs& obj) {
 
 void HomePanel::PlayAnimator(PanelType type) {
     curtype = type;
-    if (animator_home && type != PanelType::Level) animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
+    if (animator_home && type != PanelType::Level)
+        animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
 }
 
 void HomePanel::UpdateSignState() {

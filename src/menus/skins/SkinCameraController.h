@@ -12,8 +12,8 @@ class Camera;
 class RenderTexture;
 struct BulletSkinValue;
 
-/// The camera that draws a skin's model into a texture, for the shop or for the try-out popup. Each of the two keeps the
-/// models that it has shown.
+/// The camera that draws a skin's model into a texture, for the shop or for the try-out popup. Each of the two keeps
+/// the models that it has shown.
 class SkinCameraController : public SingletonMono<SkinCameraController> {
 public:
     std::shared_ptr<RenderTexture> RT_skinshop;
