@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace gr {
@@ -56,6 +57,21 @@ public:
     // The last big level, and the first of those that repeat after it.
     static int LEVEL_MAX() { return Truncated("LEVEL_MAX"); }
     static int LEVEL_LOOP() { return Truncated("LEVEL_LOOP"); }
+
+    // The triangles of a glass segment, by the vertices that BuildSegment lays out: a plain wedge, a bevelled piece
+    // with open sides, and a bevelled piece closed at both ends.
+    // clang-format off
+    static constexpr std::array<int, 24> triangles_nomal = {
+        3, 1, 0,  3, 2, 1,  11, 9, 8,  11, 10, 9,  15, 13, 12,  15, 14, 13,  23, 21, 20,  23, 22, 21};
+    static constexpr std::array<int, 42> triangles_special = {
+        3, 1, 0,  3, 2, 1,  11, 9, 8,  11, 10, 9,  23, 21, 20,  23, 22, 21,
+        27, 25, 24,  27, 26, 25,  31, 30, 29,  31, 29, 28,  35, 33, 32,  35, 34, 33,  39, 37, 36,  39, 38, 37};
+    static constexpr std::array<int, 72> triangles_left_right = {
+        3, 1, 0,  3, 2, 1,  11, 9, 8,  11, 10, 9,  23, 21, 20,  23, 22, 21,
+        18, 17, 16,  18, 16, 19,  5, 4, 6,  6, 4, 7,
+        27, 25, 24,  27, 26, 25,  31, 30, 29,  31, 29, 28,  35, 33, 32,  35, 34, 33,  39, 37, 36,  39, 38, 37,
+        44, 41, 40,  44, 42, 41,  44, 43, 42,  47, 46, 45,  47, 45, 49,  47, 49, 48};
+    // clang-format on
 
 private:
     static int Int(std::string_view key);

@@ -1,15 +1,20 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Java.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Timeline.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/UiSystem.h"
 
 namespace gr {
 
@@ -20,11 +25,17 @@ struct Engine::Services {
     Clock clock{config.calendar};
     Random random{config.seed};
 
+    Device device{config.device};
+    Preferences preferences{config.dataFolder};
     Resources resources{config.assetRoots};
+    Java java{config.java};
+    Mixer mixer{config.audio};
 
     Screen screen{config.screenSize};
     Graphics graphics;
     Particles particles;
+    Input input;
+    UiSystem ui;
 
     Timeline timeline;
     Tweener tweener;
@@ -52,7 +63,10 @@ Engine::~Engine() {
 void Engine::Step(double realSeconds) {
     Services& s = *services_;
     s.clock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    s.ui.BeginFrame();
 
+    s.java.DeliverMessages();
     s.resources.ServeRequest();
     s.scene.RunStarts();
 
@@ -74,6 +88,7 @@ void Engine::Step(double realSeconds) {
     s.particles.Step();
 
     s.scene.RunDestruction();
+    s.preferences.Commit();
 }
 
 void Engine::Draw() {
@@ -81,7 +96,12 @@ void Engine::Draw() {
 }
 
 void Engine::SetBackground(bool inBackground) {
-    if (std::exchange(inBackground_, inBackground) != inBackground) services_->scene.TellBackground(inBackground);
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    Services& s = *services_;
+    if (inBackground) s.input.CancelPointers();
+    s.mixer.SetPaused(inBackground);
+    s.scene.TellBackground(inBackground);
+    s.preferences.Commit();  // a phone may end an app in the background without another frame
 }
 
 }  // namespace gr

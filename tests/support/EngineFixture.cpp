@@ -1,19 +1,15 @@
 #include "support/EngineFixture.h"
 
-#include <cstdlib>
-
+#include "app/Launch.h"
 #include "engine/scene/Resources.h"
 
 namespace gr {
-namespace fs = std::filesystem;
 
 EngineFixture::EngineFixture() {
     Log::SetSink([this](Log::Level level, std::string_view text) { log_.emplace_back(level, text); });
 
-    const fs::path shared = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/glassrings";
-    config.assetRoots = {shared / "fixtures", shared / "assets"};
-    std::string folder = fs::temp_directory_path() / "glassrings-test-XXXXXX";
-    config.dataFolder = ownFolder_ = mkdtemp(folder.data());
+    config.assetRoots = {SharedFolder() / "fixtures", SharedFolder() / "assets"};
+    config.dataFolder = ownFolder_.path();
 }
 
 EngineFixture::~EngineFixture() {
@@ -21,7 +17,6 @@ EngineFixture::~EngineFixture() {
     Log::SetSink({});
     for (const auto& [level, text] : log_)
         if (level == Log::Level::Error) ADD_FAILURE() << "logged: " << text;
-    fs::remove_all(ownFolder_);
 }
 
 void EngineFixture::Restart() {

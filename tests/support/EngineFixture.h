@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace gr {
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     std::vector<std::pair<Log::Level, std::string>> log_;
-    std::filesystem::path ownFolder_;
+    TemporaryFolder ownFolder_;
     int spawned_ = 0;
 };
 

@@ -58,10 +58,10 @@ std::optional<std::string> Fill(std::string_view placeholder, std::initializer_l
 }  // namespace
 
 std::optional<int> ParseInt(std::string_view text) {
-    std::optional<uint32_t> ParseUint(std::string_view text) {
-        return Parse<uint32_t>(text);
-    }
     return Parse<int>(text);
+}
+std::optional<uint32_t> ParseUint(std::string_view text) {
+    return Parse<uint32_t>(text);
 }
 std::optional<float> ParseFloat(std::string_view text) {
     return Parse<float>(text);

@@ -7,14 +7,26 @@
 namespace gr {
 namespace {
 
+constexpr int kTitleBarHeight = 48;
+
 int openWindows = 0;
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size) {
+std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size, bool fitToDisplay) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("Cannot open a window: {}", SDL_GetError());
+        Log::Error("There is no display to open a window on: {}", SDL_GetError());
         return nullptr;
+    }
+    // With no display SDL falls back on a driver whose windows nobody can see.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+        Log::Error("There is no display to open a window on.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (SDL_Rect room; fitToDisplay && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        const int height = std::min(size.y, room.h - kTitleBarHeight);
+        size = {size.x * height / size.y, height};
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

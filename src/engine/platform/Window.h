@@ -13,8 +13,9 @@ namespace gr {
 /// and close it after the engine has ended. Its events are read from SDL by whoever runs the loop.
 class Window {
 public:
-    /// Null, with a log line, if there is no display or no OpenGL ES 3.0.
-    static std::unique_ptr<Window> Open(const std::string& title, IVec2 size);
+    /// Null, with a log line, if there is no display or no OpenGL ES 3.0. A window that is to fit the display keeps its
+    /// shape and shrinks as far as it must.
+    static std::unique_ptr<Window> Open(const std::string& title, IVec2 size, bool fitToDisplay = false);
     static bool IsOpen();
     ~Window();
 

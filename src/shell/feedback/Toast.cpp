@@ -1,12 +1,12 @@
 #include "shell/feedback/Toast.h"
 
-#include "framework/LanguageManager.h"
+#include "framework/text/LanguageManager.h"
 #include "shell/panels/UIPanelManager.h"
 
 namespace gr {
 
 void ShowToast(int textId) {
-    UIPanelManager::instance().OpenPanel(PanelName::Alert, {LanguageManager::instance().GetTextById(textId)});
+    UIPanelManager::instance().OpenPanel(PanelName::Alert, {LanguageManager::GetText(textId)});
 }
 
 }  // namespace gr

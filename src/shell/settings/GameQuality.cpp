@@ -4,7 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/LanguageManager.h"
+#include "framework/text/LanguageManager.h"
 #include "shell/CommonFunc.h"
 #include "stage/camera/C3CameraControl.h"
 
@@ -36,7 +36,7 @@ void GameQuality::OnClickedQuality() {
 void GameQuality::UpdateQuality() {
     curquality = GetQualityData();
     const int level = static_cast<int>(curquality);
-    text_quility->text = LanguageManager::instance().GetTextById(kTextLow + level);
+    text_quility->text = LanguageManager::GetText(kTextLow + level);
     for (int i = 0; i < std::ssize(img_quality); ++i) img_quality[i]->object().SetActive(i == level);
     C3CameraControl::instance().SetQuality(curquality);
 }

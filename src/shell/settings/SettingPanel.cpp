@@ -3,7 +3,7 @@
 #include "engine/core/reflect/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
-#include "framework/LanguageManager.h"
+#include "framework/text/LanguageManager.h"
 #include "monetization/ads/GameADManager.h"
 #include "shell/panels/UIPanelManager.h"
 
@@ -14,8 +14,7 @@ DESCRIBE(SettingPanel, BasePanel, InGameClickedCount, obj_home, text_versions, O
 void SettingPanel::OnOpenPanel(const PanelArgs&) {
     constexpr int kTextVersion = 57;
     const UIPanelManager& panels = UIPanelManager::instance();
-    text_versions->text =
-        fmt::format("{0}:{1}", LanguageManager::instance().GetTextById(kTextVersion), Device::Facts().appVersion);
+    text_versions->text = fmt::format("{0}:{1}", LanguageManager::GetText(kTextVersion), Device::Facts().appVersion);
     eventGamePause(true);
     obj_home->SetActive(!panels.PanelIsOpen(PanelName::HomePanel));
 

@@ -132,8 +132,9 @@ private:
 
     template <auto Method>
     void AddMethod(std::string_view name) {
-        using Arguments = typename decltype(SignatureOf(Method))::Arguments;
-        type.methods.push_back({name, MethodId::Of(Method), std::tuple_size_v<Arguments>,
+        using Called = decltype(SignatureOf(Method));
+        type.methods.push_back({name, MethodId::Of(Method), std::tuple_size_v<typename Called::Arguments>,
+                                !OneOf<typename Called::Returns, void, Routine>,
                                 !std::is_member_pointer_v<decltype(Method)>, &Call<Method>});
     }
 

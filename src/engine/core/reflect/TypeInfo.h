@@ -55,6 +55,7 @@ struct MethodInfo {
     std::string_view name;
     MethodId id;
     size_t arity;
+    bool hasResult;
     bool isStatic;
     void (*call)(void* instance, CallFrame& frame);
 

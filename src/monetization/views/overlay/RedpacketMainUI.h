@@ -57,7 +57,6 @@ private:
     void PlayFlyRedpacket();
     void BeansTweenTo(int tonumber, float duration, float delay);
     void ShowBalance();
-    void RunTimers(bool run);
 
     static inline Callback<> FlyAction;
     static inline Callback<> RedrawAction;

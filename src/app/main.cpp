@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/render/Graphics.h"
+
+int main(int argc, char** argv) {
+    using namespace gr;
+
+    CLI::App app("Glass Rings: fire balls through spinning rings of glass to reach the centre.", "glassrings");
+    Launch launch;
+    launch.AddOptions(app);
+    CLI11_PARSE(app, argc, argv);
+
+    const auto window = Window::Open("Glass Rings", launch.size.value_or(EngineConfig().screenSize), !launch.size);
+    if (!window) return 1;
+    if (launch.dataFolder.empty()) launch.dataFolder = UserDataFolder();
+    launch.size = window->pixelSize();
+
+    Engine engine(launch.Configure({.device = ReadDeviceFacts(),
+                                    .seed = std::random_device()(),
+                                    .calendar = SystemCalendarTime,
+                                    .audio = AudioOutput::Device}));
+    if (!launch.StartScene()) return 1;
+    Graphics::Get().Prepare();
+    RunInWindow(engine, *window);
+    return 0;
+}

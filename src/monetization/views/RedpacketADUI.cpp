@@ -1,0 +1,89 @@
+#include "monetization/views/RedpacketADUI.h"
+
+#include "engine/core/TextForms.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/helpers/CommonFunction.h"
+#include "monetization/sdk/GameAnalyticMgr.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/sdk/ZqSdkCallback.h"
+#include "monetization/views/overlay/RedpacketMainUI.h"
+#include "shell/views/UIManager.h"
+
+namespace gr {
+
+DESCRIBE(RedpacketADUI, UIBase, Txt_Num, Txt_Multi, Grp_Video, Grp_Normal, Grp_Both, Btn_VideoGet, Btn_MultiVideoGet,
+         Btn_NormalGet, Btn_NormalGet2, Btn_Close, _redPacketReward, BtnEvnt_NormalGet, BtnEvnt_VideoGet,
+         BtnEvnt_MultiVideoGet, BtnEvnt_Close);
+
+void RedpacketADUI::OpenRedpacketADUI(const std::optional<RedPacketReward>& rewardData,
+                                      Callback<const std::string&> onRedPacketGot, Callback<> onUserCancel) {
+    UIManager* views = UIManager::Instance();
+    if (!rewardData || !views) return;
+    if (views->IsOpening(NAME)) views->Close(NAME);
+    _redPacketReward = *rewardData;
+    _onRedPacketGot = std::move(onRedPacketGot);
+    _onUserCancel = std::move(onUserCancel);
+    views->Open(NAME);
+}
+
+void RedpacketADUI::Init() {
+    Btn_Close->onClick.Add(this, &RedpacketADUI::BtnEvnt_Close);
+    Btn_NormalGet->onClick.Add(this, &RedpacketADUI::BtnEvnt_NormalGet);
+    Btn_NormalGet2->onClick.Add(this, &RedpacketADUI::BtnEvnt_NormalGet);
+    Btn_VideoGet->onClick.Add(this, &RedpacketADUI::BtnEvnt_VideoGet);
+    Btn_MultiVideoGet->onClick.Add(this, &RedpacketADUI::BtnEvnt_MultiVideoGet);
+}
+
+void RedpacketADUI::Open() {
+    const RedPacketReward& offer = _redPacketReward;
+    GameAnalyticMgr::PopOpen(Source());
+    RedpacketSDKManager::Instance().onRedPacketOpen(offer.configId);
+
+    Txt_Multi->text = Format("{0}倍领取", offer.doublevalue);
+    const bool videoOnly = offer.type == ERedpacketADUIType::Video;
+    const bool freeOnly = offer.type == ERedpacketADUIType::NoVideo;
+    const bool both = offer.type == ERedpacketADUIType::Both;
+    CommonFunction::SetCanvasGroupEnable(*Grp_Video, videoOnly);
+    CommonFunction::SetCanvasGroupEnable(*Grp_Normal, freeOnly);
+    CommonFunction::SetCanvasGroupEnable(*Grp_Both, both);
+    if (videoOnly) Txt_Num->SetNumber(offer.videovalue);
+    if (freeOnly || both) Txt_Num->SetNumber(offer.value);
+
+    ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketADUI::CloseThisUI);
+    _seeAD = false;
+    RedpacketSDKManager::Instance().onGameWindowShow(BannerID::RedPacketReward, 0);
+}
+
+void RedpacketADUI::Close() {
+    ZqSdkCallback::OnRedPacketGot.Remove(this, &RedpacketADUI::CloseThisUI);
+    RedpacketSDKManager::Instance().onRedPacketClosed(_redPacketReward.configId);
+    GameAnalyticMgr::PopClose(Source());
+    RedpacketSDKManager::Instance().onGameWindowClose(BannerID::RedPacketReward, 0);
+}
+
+void RedpacketADUI::BtnEvnt_NormalGet() {
+    RedpacketSDKManager::Instance().getRedPacketReward(_redPacketReward.configId, false);
+    GameAnalyticMgr::PopFree(Source());
+}
+
+void RedpacketADUI::BtnEvnt_VideoGet() {
+    _seeAD = true;
+    RedpacketSDKManager::Instance().getRedPacketReward(_redPacketReward.configId, true);
+}
+
+void RedpacketADUI::BtnEvnt_Close() {
+    UIManager::Instance()->Close(NAME);
+    RedpacketMainUI::AbandonClaim();
+    std::exchange(_onUserCancel, {})();
+}
+
+void RedpacketADUI::CloseThisUI(const std::string& configid) {
+    std::exchange(_onRedPacketGot, {})(configid);
+    if (configid == _redPacketReward.configId) UIManager::Instance()->Close(NAME);
+    if (_seeAD) GameAnalyticMgr::SeeAdSucceed(_redPacketReward.sourceId);
+}
+
+}  // namespace gr

@@ -1,0 +1,57 @@
+#include "monetization/views/overlay/RedpacketMainUI_AirdropControl.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/Const.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/views/RedpacketADUI.h"
+
+namespace gr {
+
+DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _cdTime, StartCD, ShowAirdrop,
+         BtnEvnt_Airdrop);
+
+void RedpacketMainUI_AirdropControl::Init() {
+    Btn_Airdrop->object().SetActive(false);
+    Btn_Airdrop->onClick.Add(this, &RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop);
+    _startTimer = false;
+    StartCD();
+}
+
+void RedpacketMainUI_AirdropControl::StartCD() {
+    if (Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
+    _cdFactor = 0;
+    _airdropState = EAirdropState::CD;
+    _cdTime = static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD());
+}
+
+void RedpacketMainUI_AirdropControl::OnUpdate() {
+    if (!_startTimer) return;
+    if (_airdropState == EAirdropState::Show) {
+        _showFactor += Clock::Delta();
+        if (_showFactor >= kShowSeconds) StartCD();
+    } else {
+        _cdFactor += Clock::Delta();
+        if (_cdFactor >= _cdTime) ShowAirdrop();
+    }
+}
+
+void RedpacketMainUI_AirdropControl::ShowAirdrop() {
+    Btn_Airdrop->object().SetActive(true);
+    Anim_Airdrop->Play("show");
+    _airdropState = EAirdropState::Show;
+    _showFactor = 0;
+}
+
+void RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop() {
+    _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
+    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});
+}
+
+void RedpacketMainUI_AirdropControl::OnRedPacketGot(const std::string& configid) {
+    if (_packetReward && _packetReward->configId == configid) StartCD();
+}
+
+}  // namespace gr

@@ -1,0 +1,37 @@
+#include "monetization/views/overlay/RedpacketMainUI_BubbleItem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
+#include "monetization/views/RedpacketADUI.h"
+
+namespace gr {
+
+DESCRIBE(RedpacketMainUI_BubbleItem, Component, Gobj_Item, Btn_Icon, Anim_Icon, IsAcitve, ClickItem);
+
+void RedpacketMainUI_BubbleItem::OnWake() {
+    Btn_Icon->onClick.Add(this, &RedpacketMainUI_BubbleItem::ClickItem);
+    Gobj_Item->SetActive(false);
+}
+
+void RedpacketMainUI_BubbleItem::Show(const RedPacketReward& packetReward) {
+    Gobj_Item->MakeLastSibling();
+    _packetReward = packetReward;
+    Gobj_Item->SetActive(true);
+    Anim_Icon->Play("open");
+}
+
+void RedpacketMainUI_BubbleItem::Close() {
+    Gobj_Item->SetActive(false);
+    _packetReward.reset();
+}
+
+void RedpacketMainUI_BubbleItem::ClickItem() {
+    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_BubbleItem::OnRedPacketGot});
+}
+
+void RedpacketMainUI_BubbleItem::OnRedPacketGot(const std::string& configid) {
+    if (_packetReward && _packetReward->configId == configid) Close();
+}
+
+}  // namespace gr

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "monetization/sdk/SdkRecords.h"
+
+namespace gr {
+
+class Animator;
+class Button;
+
+/// One slot for a floating bubble. It holds its offer until that is paid.
+class RedpacketMainUI_BubbleItem : public Component {
+public:
+    Ref<SceneObject> Gobj_Item;
+    Ref<Button> Btn_Icon;
+    Ref<Animator> Anim_Icon;
+
+    /// It holds an offer.
+    bool IsAcitve() const { return _packetReward.has_value(); }
+
+    void Show(const RedPacketReward& packetReward);
+    void Close();
+    void ClickItem();
+
+private:
+    void OnWake() override;
+    void OnRedPacketGot(const std::string& configid);
+
+    std::optional<RedPacketReward> _packetReward;
+};
+
+}  // namespace gr

@@ -1,0 +1,41 @@
+#include "monetization/views/overlay/RedpacketMainUI_DailyBonus.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/sdk/SdkParams.h"
+
+namespace gr {
+namespace {
+
+constexpr std::string_view kTappedKey = "RedpacketMainUI_DailyBonus";
+
+}  // namespace
+
+DESCRIBE(RedpacketMainUI_DailyBonus, Component, ItemRoot, Animator, Btn_Item, Txt_Num, ShowItem, OnItemClick);
+
+void RedpacketMainUI_DailyBonus::Init() {
+    Btn_Item->onClick.Add(this, &RedpacketMainUI_DailyBonus::OnItemClick);
+    _hasCompletedGuide = Preferences::GetInt(kTappedKey) != 0;
+    _showBonus = RedpacketSDKManager::Instance().isBonusShow();
+}
+
+void RedpacketMainUI_DailyBonus::ShowItem(bool completeGuide) {
+    ItemRoot->SetActive(_showBonus);
+    if (!_showBonus) return;
+    Txt_Num->text = RedpacketSDKManager::Instance().getBonusAmount();
+    Animator->Play(completeGuide ? "idle_nohand" : "idle");
+}
+
+void RedpacketMainUI_DailyBonus::OnItemClick() {
+    if (!std::exchange(_hasCompletedGuide, true)) {
+        Preferences::SetInt(kTappedKey, 1);
+        Animator->Play("idle_nohand");
+    }
+    SdkParams::instance().ShowDailyBonusPage();
+}
+
+}  // namespace gr

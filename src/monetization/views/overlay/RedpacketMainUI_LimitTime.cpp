@@ -1,0 +1,58 @@
+#include "monetization/views/overlay/RedpacketMainUI_LimitTime.h"
+
+#include "engine/core/TextForms.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/Const.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/views/RedpacketADUI.h"
+#include "shell/panels/UIPanelManager.h"
+
+namespace gr {
+
+DESCRIBE(RedpacketMainUI_LimitTime, Component, Gobj_LimitTime, Btn_LimitTime, Txt_Timer, _cdFactor, StartCD,
+         ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer);
+
+void RedpacketMainUI_LimitTime::Init() {
+    Btn_LimitTime->onClick.Add(this, &RedpacketMainUI_LimitTime::BtnEvnt_LimitTime);
+    _startTimer = false;
+    StartCD();
+    CallRepeating("UpdateTimer", 0, 1);
+    Gobj_LimitTime->SetActive(true);
+}
+
+void RedpacketMainUI_LimitTime::StartCD() {
+    _cdFactor = static_cast<int>(RedpacketSDKManager::Instance().getCDRewardCD());
+    _airdropState = EAirdropState::CD;
+    ShowCountdown();
+}
+
+void RedpacketMainUI_LimitTime::UpdateTimer() {
+    if (!_startTimer || _airdropState != EAirdropState::CD) return;
+    _cdFactor = std::max(_cdFactor, 1) - 1;
+    ShowCountdown();
+    if (_cdFactor == 0) ShowLimitTime();
+}
+
+void RedpacketMainUI_LimitTime::ShowCountdown() {
+    Txt_Timer->text = Format("{0}:{1:D2}", _cdFactor / 60, _cdFactor % 60);
+}
+
+void RedpacketMainUI_LimitTime::ShowLimitTime() {
+    Txt_Timer->text = "待领取";
+    _airdropState = EAirdropState::Show;
+}
+
+void RedpacketMainUI_LimitTime::BtnEvnt_LimitTime() {
+    if (_airdropState == EAirdropState::CD)
+        return UIPanelManager::instance().OpenPanel(PanelName::Alert, {"倒计时结束可领取"});
+    _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_CD);
+    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_LimitTime::OnRedPacketGot});
+}
+
+void RedpacketMainUI_LimitTime::OnRedPacketGot(const std::string& configid) {
+    if (_packetReward && _packetReward->configId == configid) StartCD();
+}
+
+}  // namespace gr

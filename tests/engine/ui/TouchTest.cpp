@@ -1,0 +1,128 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+
+namespace gr {
+namespace {
+
+class TouchTest : public UiFixture {
+protected:
+    /// A button of 100 by 100 that notes what happens to it in `story`.
+    Button& AddButton(std::string name, Vec2 at) {
+        Button& button = *Add(R"({"rect": {"size": [100, 100]}, "Button": {}})").Get<Button>();
+        button.object().SetLocalPosition(Vec3(at, 0));
+        button.onPress.Add(this, [=, this] { story += name + "v "; });
+        button.onRelease.Add(this, [=, this] { story += name + "^ "; });
+        button.onClick.Add(this, [=, this] { story += name + "! "; });
+        return button;
+    }
+
+    std::string story;
+};
+
+TEST_F(TouchTest, CanvasGrowsAlongOneAxisAndTouchesFollowAResize) {
+    Add(R"({"name": "Corner", "rect": {"anchor": [1, 1], "position": [-50, -50], "size": [40, 40]}, "Button": {}})");
+    const std::pair<IVec2, Vec2> cases[] = {
+        {{1080, 2340}, {576, 1248}}, {{768, 1024}, {768, 1024}}, {{288, 512}, {576, 1024}}};
+    for (const auto& [screen, size] : cases) {
+        Screen::Get().Resize(screen);
+        EXPECT_EQ(canvas->rect()->size(), size);
+        const ShownControl corner = ShownControls().at(0);
+        const float inset = 50 * screen.x / size.x;
+        EXPECT_TRUE(corner.reachable);
+        EXPECT_LT(glm::distance(corner.touchPoint, Vec2(screen.x - inset, inset)), 0.01f);
+        const Vec3 world = corner.object->position();
+        EXPECT_LT(glm::distance(Vec2(Scene::Find<Camera>()->WorldToScreen(world)), UiWorldToScreen(world)), 0.01f);
+    }
+}
+
+TEST_F(TouchTest, OneFingerHoldsWhileAnotherTaps) {
+    AddButton("hold", {-100, 0});
+    AddButton("fire", {100, 0});
+    Down({-100, 0}, 7);
+    Tap({100, 0});
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_TRUE(Input::primary().held);
+    Up({0, 300}, 7);
+    EXPECT_TRUE(Input::primary().released);
+    EXPECT_EQ(story, "holdv firev fire^ fire! hold^ ");
+}
+
+TEST_F(TouchTest, APressThatIsCutShortIsReleasedAndDoesNotClick) {
+    Button& button = AddButton("a", {0, 0});
+    const std::function<void()> interruptions[] = {
+        [&] { engine->SetBackground(true); },
+        [&] { button.object().SetActive(false); },
+        [&] {
+            SceneObject& cover = Add(R"({"rect": "fill", "Image": {"touchable": true}})");
+            Up({0, 0});
+            cover.DestroyNow();
+        },
+        [&] { button.object().Destroy(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        story.clear();
+        button.object().SetActive(true);
+        Down({0, 0});
+        interrupt();
+        engine->SetBackground(false);
+        Frames();
+        Up({0, 0});
+        EXPECT_EQ(story, "av a^ ");
+    }
+}
+
+TEST_F(TouchTest, TheTopmostThatAcceptsATouchTakesIt) {
+    SceneObject& button = AddButton("a", {0, 0}).object();
+    const std::pair<std::string, bool> covers[] = {
+        {R"("Image": {})", false},
+        {R"("Image": {"touchable": true, "color": "#00000000"})", true},
+        {R"("Button": {"interactable": false})", true},
+        {R"("Button": {}, "scale": 0)", false},
+        {R"("Button": {}, "CanvasGroup": {"takesTouches": false})", false},
+        {R"("Button": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1})", false},
+        {R"("Button": {}, "Canvas": {"sortingOrder": -1})", true},
+        {R"("children": [{"rect": {"size": [9, 9], "position": [90, 0]}, "Mask": {},
+                          "children": [{"rect": {"size": [500, 500]}, "Button": {}}]}])",
+         false},
+    };
+    for (const auto& [json, covered] : covers) {
+        SceneObject& cover = Add(R"({"rect": "fill", )" + json + "}");
+        story.clear();
+        Tap({0, 0});
+        EXPECT_EQ(story.empty(), covered) << json;
+        for (const ShownControl& control : ShownControls())
+            EXPECT_TRUE(control.object.get() != &button || control.reachable != covered) << json;
+        cover.DestroyNow();
+    }
+
+    canvas->Add<CanvasGroup>().interactable = false;
+    story.clear();
+    Tap({0, 0});
+    EXPECT_EQ(story, "");
+}
+
+TEST_F(TouchTest, TabsExcludeEachOtherAndASliderFollowsTheFinger) {
+    const auto tabs = Add(R"({"rect": {}, "RowLayout": {}, "children": [
+        {"rect": {"size": [100, 100]}, "Toggle": {"group": "..", "isOn": true}},
+        {"rect": {"size": [100, 100]}, "Toggle": {"group": ".."}}]})")
+                          .GetAllInChildren<Toggle>();
+    Tap({50, 0});
+    Tap({50, 0});
+    EXPECT_FALSE(tabs[0]->IsOn());
+    EXPECT_TRUE(tabs[1]->IsOn());
+
+    const Slider& slider =
+        *Add(R"({"rect": {"size": [200, 50]}, "Slider": {"minValue": 10, "maxValue": 20}})").Get<Slider>();
+    Down({-50, 0});
+    EXPECT_FLOAT_EQ(slider.Value(), 12.5f);
+    Move({280, 200});
+    EXPECT_EQ(slider.Value(), 20);
+}
+
+}  // namespace
+}  // namespace gr

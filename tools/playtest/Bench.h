@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+namespace gr {
+
+/// Runs and draws frames, and answers their times in milliseconds, draw calls and heap allocations.
+Json Bench(Playthrough& game, int frames);
+
+/// Runs `work`, and answers how many frames it took, the slowest one's logic and the speed against real time.
+Json Measure(Playthrough& game, const std::function<void()>& work);
+
+}  // namespace gr
