@@ -50,7 +50,8 @@ void HomePanel::OnClosePanel(const PanelArgs& obj) {
 
 void HomePanel::PlayAnimator(PanelType type) {
     curtype = type;
-    if (type != PanelType::Level) C3CameraControl::instance().animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
+    if (type != PanelType::Level)
+        C3CameraControl::instance().animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
 }
 
 void HomePanel::UpdateSignState() {

@@ -23,8 +23,8 @@ constexpr int kLevelsAfterRefusal = 3;
 
 }  // namespace
 
-DESCRIBE(NewSkinPanel, BasePanel, SkinTryout, skinImg, text_des, text_price, obj_buy, obj_tryout, obj_close, obj_ok, finger,
-         skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold);
+DESCRIBE(NewSkinPanel, BasePanel, SkinTryout, skinImg, text_des, text_price, obj_buy, obj_tryout, obj_close, obj_ok,
+         finger, skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold);
 
 void NewSkinPanel::OnEnable() {
     ListenWhileEnabled(GameADManager::eventAwardVideoCallBack, &NewSkinPanel::GameADManager_eventAwardVideoCallBack);
