@@ -25,7 +25,7 @@ Camera& SkinCameraController::SkinCamera() const {
     return object().GetOrAdd<Camera>();
 }
 
-std::shared_ptr<RenderTexture> SkinCameraController::SkinTexture() const {
+std::shared_ptr<Texture> SkinCameraController::SkinTexture() const {
     return SkinCamera().target;
 }
 
