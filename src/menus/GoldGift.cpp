@@ -11,7 +11,8 @@
 namespace gr {
 
 void FlyGoldToCounter(int count, Ref<SceneObject> origin) {
-    CommonFunc::ShowFlyGold(count, origin, GameGoldPanel::GoldIconTrans, GameGoldPanel::GoldBarTrans, GameGoldPanel::GoldText);
+    CommonFunc::ShowFlyGold(count, origin, GameGoldPanel::GoldIconTrans, GameGoldPanel::GoldBarTrans,
+                            GameGoldPanel::GoldText);
 }
 
 void GiveGold(Component& screen, int count, Ref<SceneObject> origin) {

@@ -36,11 +36,15 @@ void AchieveTipPanel::SetIcon() {
     Img_Completed->fillAmount = 0;
     Img_Icon->object().rect()->SetAnchoredPosition({hindPosX, kIconY});
     tween::AnchoredMove(Img_Icon->object(), {showPosX, kIconY}, timer1).Ease(Ease::OutBack);
-    tween::Field(*Img_Completed, Img_Completed->fillAmount, 1, timer2).Delay(timer1).OnComplete(this, &AchieveTipPanel::DisappearIcon);
+    tween::Field(*Img_Completed, Img_Completed->fillAmount, 1, timer2)
+        .Delay(timer1)
+        .OnComplete(this, &AchieveTipPanel::DisappearIcon);
 }
 
 void AchieveTipPanel::DisappearIcon() {
-    tween::AnchoredMove(Img_Icon->object(), {hindPosX, kIconY}, timer1).Delay(showTimer).OnComplete(this, &AchieveTipPanel::SetIcon);
+    tween::AnchoredMove(Img_Icon->object(), {hindPosX, kIconY}, timer1)
+        .Delay(showTimer)
+        .OnComplete(this, &AchieveTipPanel::SetIcon);
 }
 
 }  // namespace gr

@@ -15,7 +15,8 @@ namespace gr {
 namespace {
 
 std::string ProgressText(const AchievementInfo& info, int progress) {
-    if (info.Data->type == static_cast<int>(AchievementType::PassConstellation) || EnumName(info.IsCompleted).empty()) return "";
+    if (info.Data->type == static_cast<int>(AchievementType::PassConstellation) || EnumName(info.IsCompleted).empty())
+        return "";
     if (info.IsCompleted == AchievementState::Uncompleted)
         return fmt::format("[{0}/<color=#4BED28FF>{1}</color>]", progress, info.Data->param);
     return fmt::format("[<color=#4BED28FF>{0}</color>/<color=#4BED28FF>{1}</color>]", progress, info.Data->param);
@@ -42,7 +43,8 @@ void AchievementItem::SetValue(AchievementInfo& info) {
     const bool chinese = AppConst::IsChinese();
     text_name->text = chinese ? data.name_ch : fmt::format("<color=#0EA0F6FF>{0}</color>", data.name_en);
     const std::string& format = chinese ? data.desc_ch : data.desc_en;
-    text_describe->text = data.type == static_cast<int>(AchievementType::AllFinished) ? Format(format) : Format(format, data.param);
+    text_describe->text =
+        data.type == static_cast<int>(AchievementType::AllFinished) ? Format(format) : Format(format, data.param);
     ShowAchievementIcons(data, *img_Icon, *img_lv);
 
     const int progress = AchieveManager::instance().GetOrAddAchStatistic(data.type).Progress;

@@ -16,7 +16,8 @@ DESCRIBE(AchievementPanel, BasePanel, content, scrollbar_achievement, btn_top, t
          OnClickedTop, OnScrollbarChange);
 
 void AchievementPanel::OnEnable() {
-    ListenWhileEnabled(AchieveManager::eventUpdateAchievenProgress, &AchievementPanel::AchieveManager_eventUpdateAchievenProgress);
+    ListenWhileEnabled(AchieveManager::eventUpdateAchievenProgress,
+                       &AchievementPanel::AchieveManager_eventUpdateAchievenProgress);
     ListenWhileEnabled(AchieveManager::eventShowCompleted, &AchievementPanel::AchieveManager_eventShowCompleted);
 }
 

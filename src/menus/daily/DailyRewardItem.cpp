@@ -58,7 +58,8 @@ void DailyRewardItem::OnClickedChoose() {
     if (gold <= 0)
         player.ReceiveAward();
     else if (VideosOffered())
-        UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel, {EnumName(AwardAdType::signin), gold, rewardData->Icon});
+        UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel,
+                                             {EnumName(AwardAdType::signin), gold, rewardData->Icon});
     else
         GetSignAward(gold, img_icon->object(), 1);
 }

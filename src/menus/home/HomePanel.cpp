@@ -1,19 +1,20 @@
 #include "menus/home/HomePanel.h"
 
-#include "data/ConstData.h"
 #include "data/achievements/AchieveManager.h"
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/platform/Input.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/SoundManager.h"
 #include "shell/panels/UIPanelManager.h"
 #include "stage/camera/C3CameraControl.h"
 
 namespace gr {
 
-DESCRIBE(HomePanel, BasePanel, animator_home, obj_tip_achievement, obj_tip_skin, obj_sign, obj_SignTrue, obj_signFalse,
+DESCRIBE(HomePanel, BasePanel, group_content, obj_tip_achievement, obj_tip_skin, obj_sign, obj_SignTrue, obj_signFalse,
          obj_signTip, curtype, OnQuitCount, PlayAnimator, UpdateSignState, UpdateAchievenProgress, OnClickedPlay,
          OnClickedlevel, OnClickedSkin, OnClickedAchievement, OnAnimatorEnd);
 
@@ -28,6 +29,10 @@ void HomePanel::OnUpdate() {
 }
 
 void HomePanel::OnOpenPanel(const PanelArgs& obj) {
+    tween::Kill(*group_content);
+    group_content->alpha = 1;
+    group_content->interactable = true;
+
     C3CameraControl& camera = C3CameraControl::instance();
     camera.SetHomeModelState(true);
     SoundManager::instance().SetPitchByLayer(SoundLayer::BGM, 1);
@@ -45,7 +50,8 @@ void HomePanel::OnClosePanel(const PanelArgs& obj) {
 
 void HomePanel::PlayAnimator(PanelType type) {
     curtype = type;
-    if (animator_home && type != PanelType::Level) animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
+    if (type != PanelType::Level)
+        C3CameraControl::instance().animator_home->Play(type == PanelType::Home ? "home3d_idle" : "home3d_play");
 }
 
 void HomePanel::UpdateSignState() {
@@ -65,12 +71,12 @@ void HomePanel::PlayerData_eventUpdateSkinTip() {
 }
 
 void HomePanel::OnClickedPlay() {
+    const int id = PlayerData::instance().GetLoopedLevelID();
+    if (!ConfigControl::instance().NewLevelConf().GetValueById(id)) return Log::Error("错误的大关卡Id配置{}", id);
     PlayAnimator(PanelType::GameModel);
-    const int id = LoopedLevelID(PlayerData::instance().GetCurLevelID());
-    if (ConfigControl::instance().NewLevelConf().GetValueById(id))
-        C3CameraControl::instance().MoveToGame(id);
-    else
-        Log::Error("错误的大关卡Id配置{}", id);
+    C3CameraControl::instance().MoveToGame(id);
+    group_content->interactable = false;
+    tween::Field(*group_content, group_content->alpha, 0, 0.3f);
 }
 
 void HomePanel::OnClickedlevel() {

@@ -4,13 +4,13 @@
 
 namespace gr {
 
-class Animator;
+class CanvasGroup;
 
 /// The screen between levels: Play, the ways to the other menus, and their badges.
 class HomePanel : public BasePanel {
 public:
-    /// That of the 3D home model.
-    Ref<Animator> animator_home;
+    /// All that it shows, which fades during the flight into a level.
+    Ref<CanvasGroup> group_content;
     Ref<SceneObject> obj_tip_achievement;
     Ref<SceneObject> obj_tip_skin;
     /// The sign-in button, its looks with and without a gift to claim, and its badge.

@@ -30,7 +30,8 @@ void Constellation::Arrange(int seed) {
     std::erase_if(stars, [](const SceneObject* star) { return !star->activeSelf(); });
     const int count = static_cast<int>(stars.size());
     for (int i = 0; i < count; ++i)
-        stars[i]->SetLocalPosition(Vec3(bounds().center() + ConstellationSpot(seed, i, count) * bounds().size() / 2.0f, 0));
+        stars[i]->SetLocalPosition(
+            Vec3(bounds().center() + ConstellationSpot(seed, i, count) * bounds().size() / 2.0f, 0));
 }
 
 void Constellation::Draw(UiBatch& batch) {
@@ -38,7 +39,9 @@ void Constellation::Draw(UiBatch& batch) {
     int line = 0;
     for (const SceneObject* star : object().children()) {
         if (!star->activeSelf()) continue;
-        if (last) batch.AddLine(last->localPosition(), star->localPosition(), lineWidth, line++ < litLines ? litColor : color);
+        if (last)
+            batch.AddLine(last->localPosition(), star->localPosition(), lineWidth,
+                          line++ < litLines ? litColor : color);
         last = star;
     }
 }

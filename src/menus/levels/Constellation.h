@@ -4,8 +4,8 @@
 
 namespace gr {
 
-/// Where star `index` of `count` stands in a field that reaches from -1 to 1 each way: on a path that winds upward, with
-/// a shape of its own for each `seed`.
+/// Where star `index` of `count` stands in a field that reaches from -1 to 1 each way: on a path that winds upward,
+/// with a shape of its own for each `seed`.
 Vec2 ConstellationSpot(int seed, int index, int count);
 
 /// Sets its shown children out as a constellation that fills its rectangle, and joins them with lines.

@@ -4,6 +4,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/text/LanguageManager.h"
 #include "menus/skins/SkinCameraController.h"
@@ -22,8 +23,8 @@ constexpr int kLevelsAfterRefusal = 3;
 
 }  // namespace
 
-DESCRIBE(NewSkinPanel, BasePanel, SkinTryout, text_des, text_price, obj_buy, obj_tryout, obj_close, obj_ok, finger,
-         skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold);
+DESCRIBE(NewSkinPanel, BasePanel, SkinTryout, skinImg, text_des, text_price, obj_buy, obj_tryout, obj_close, obj_ok,
+         finger, skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold);
 
 void NewSkinPanel::OnEnable() {
     ListenWhileEnabled(GameADManager::eventAwardVideoCallBack, &NewSkinPanel::GameADManager_eventAwardVideoCallBack);
@@ -38,6 +39,7 @@ void NewSkinPanel::OnOpenPanel(const PanelArgs& obj) {
         ShowOffer(obj.Get<bool>(1).value_or(false));
     }
     SkinCameraController::instance().ShowOneSkin(skinid);
+    skinImg->texture = SkinCameraController::instance().SkinTexture();
     finger->SetValue();
 }
 

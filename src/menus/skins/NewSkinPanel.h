@@ -6,6 +6,7 @@
 
 namespace gr {
 
+class RawImage;
 class SkinFingerTouch;
 
 /// Shows one skin, to be tried out for a video. It can also offer it for sale, or announce it as new.
@@ -15,6 +16,7 @@ public:
     static inline int SkinTryout = 0;
     static inline Event<> eventNewSkinPanelClose;
 
+    Ref<RawImage> skinImg;
     Ref<Text> text_des;
     Ref<Text> text_price;
     Ref<SceneObject> obj_buy;

@@ -7,7 +7,8 @@
 
 namespace gr {
 
-DESCRIBE(SkinBulletItem, Component, img_icon, obj_unlock, obj_lock, obj_effect, obj_choose_lock, obj_choose_unlock, OnClicked);
+DESCRIBE(SkinBulletItem, Component, img_icon, obj_unlock, obj_lock, obj_effect, obj_choose_lock, obj_choose_unlock,
+         OnClicked);
 
 void SkinBulletItem::SetValue(int idx, const BulletSkinValue& skinvalue, int curchoose) {
     data = &skinvalue;

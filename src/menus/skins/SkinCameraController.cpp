@@ -18,14 +18,14 @@ void ShowFullEffect(BulletEffect* effect) {
 }  // namespace
 
 DESCRIBE(SkinCameraController, Component, RT_skinshop, RT_oneskin, parent_shop, parent_one, obj_bulletitem,
-         shopBulletList, bulletList, curSkin, parent_bulleskin, onesize, allsize, ShowSkin, ShowOneSkinShop, ShowOneSkin,
-         CloseSkin, CloseOneSkin, CloseOneSkinShop, UpdateValue);
+         shopBulletList, bulletList, curSkin, parent_bulleskin, onesize, allsize, ShowSkin, ShowOneSkinShop,
+         ShowOneSkin, CloseSkin, CloseOneSkin, CloseOneSkinShop, UpdateValue);
 
 Camera& SkinCameraController::SkinCamera() const {
     return object().GetOrAdd<Camera>();
 }
 
-std::shared_ptr<RenderTexture> SkinCameraController::SkinTexture() const {
+std::shared_ptr<Texture> SkinCameraController::SkinTexture() const {
     return SkinCamera().target;
 }
 
@@ -76,7 +76,8 @@ SceneObject& SkinCameraController::MakeHolder(SceneObject& parent, int skinid) {
     holder.SetLocalEulerAngles({0, 0, 45});
     const BulletSkinValue* skin = ConfigControl::instance().BulletSkinConf().GetValueById(skinid);
     if (const auto model = skin ? Resources::Load<Template>(fmt::format("effect/{}_distance", skin->res)) : nullptr)
-        CommonFunc::SetLayer(CommonFunc::CreateObject(holder.FindChild("effrotate"), model->root()), LayerByName("BulletEffect"));
+        CommonFunc::SetLayer(CommonFunc::CreateObject(holder.FindChild("effrotate"), model->root()),
+                             LayerByName("BulletEffect"));
     holder.SetActive(true);
     return holder;
 }

@@ -10,10 +10,11 @@ namespace gr {
 class BulletEffect;
 class Camera;
 class RenderTexture;
+class Texture;
 struct BulletSkinValue;
 
-/// The camera that draws a skin's model into a texture, for the shop or for the try-out popup. Each of the two keeps the
-/// models that it has shown.
+/// The camera that draws a skin's model into a texture, for the shop or for the try-out popup. Each of the two keeps
+/// the models that it has shown.
 class SkinCameraController : public SingletonMono<SkinCameraController> {
 public:
     std::shared_ptr<RenderTexture> RT_skinshop;
@@ -34,7 +35,7 @@ public:
     float allsize = 0;
 
     Camera& SkinCamera() const;
-    std::shared_ptr<RenderTexture> SkinTexture() const;
+    std::shared_ptr<Texture> SkinTexture() const;
 
     void ShowSkin();
     /// Without `isUnlock` the model alternates between its plain look and its full effect.

@@ -20,7 +20,8 @@ void SkinGroupItem::UpdateValue() {
     const auto skins = ConfigControl::instance().BulletSkinConf().GetValueByType(groupVal->id);
     skinCount_ = skins.size();
     ShowCells(allitem, skinCount_, *obj_item, *itemparent);
-    for (int i = 0; i < std::ssize(skins); ++i) allitem[i]->SetValue(i, *skins[i], PlayerData::instance().GetSkinBullet());
+    for (int i = 0; i < std::ssize(skins); ++i)
+        allitem[i]->SetValue(i, *skins[i], PlayerData::instance().GetSkinBullet());
 }
 
 void SkinGroupItem::UpdateChoose(bool state, int idx) {

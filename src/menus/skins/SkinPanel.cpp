@@ -98,7 +98,8 @@ void SkinPanel::InitGroupItem() {
     grid->onShowPage = {this, &SkinPanel::UpdateChildrenCallback};
     grid->SetCount(groupCount);
     drageOnePage->allcount = groupCount;
-    drageOnePage->onDrageEndCallbackDelegata = drageOnePage->onMoveEndCallbackDelegata = {this, &SkinPanel::UpdateOnePageEnd};
+    drageOnePage->onDrageEndCallbackDelegata =
+        drageOnePage->onMoveEndCallbackDelegata = {this, &SkinPanel::UpdateOnePageEnd};
     IniPointItem(groupCount);
 }
 

@@ -46,7 +46,8 @@ void StorePanel::OnClosePanel(const PanelArgs& obj) {
 void StorePanel::IniValue() {
     std::vector<const GoldStoreValue*> packs, others;
     for (const GoldStoreValue& offer : ConfigControl::instance().GoldStoreConf().GetAllValue())
-        if (offer.BuyType() != GoldBuyType::CDKey) (offer.BuyType() == GoldBuyType::Money ? packs : others).push_back(&offer);
+        if (offer.BuyType() != GoldBuyType::CDKey)
+            (offer.BuyType() == GoldBuyType::Money ? packs : others).push_back(&offer);
     AddRows(packs);
     AddRows(others);
 }

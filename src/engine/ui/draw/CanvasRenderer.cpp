@@ -11,7 +11,8 @@ namespace gr {
 namespace {
 
 bool WritesDepth(const Renderer& renderer) {
-    return renderer.material && renderer.material->shader && renderer.material->shader->source().depth == DepthMode::Write;
+    return renderer.material && renderer.material->shader &&
+           renderer.material->shader->source().depth == DepthMode::Write;
 }
 
 }  // namespace

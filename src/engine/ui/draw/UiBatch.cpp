@@ -55,7 +55,8 @@ void UiBatch::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     const Vec2 across = Normalized(Vec3(from.y - to.y, to.x - from.x, 0));
     const float half = width / 2, fade = 0.5f / atlas_.pixelsPerUnit();
     const Color clear(Vec3(color), 0);
-    const std::pair<float, Color> edges[] = {{-half - fade, clear}, {-half + fade, color}, {half - fade, color}, {half + fade, clear}};
+    const std::pair<float, Color> edges[] = {
+        {-half - fade, clear}, {-half + fade, color}, {half - fade, color}, {half + fade, clear}};
     const auto vertex = [&](Vec2 end, int edge) {
         return MakeVertex({end + across * edges[edge].first, white.uv.center()}, edges[edge].second);
     };
