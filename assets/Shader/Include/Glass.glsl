@@ -11,8 +11,8 @@ void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     vec3 toCamera = normalize(u_CameraPosition - world.xyz);
     // An edge is not the outline where a wall shows beside it, or where it is on the near side of a solid.
-    float wall = a_Uv.y * max(dot(normalize(mat3(u_Model) * vec3(a_Normal.xy, 1e-5)), toCamera), 0.0);
-    float nearSide = max(dot(normalize(mat3(u_Model) * a_Position + 1e-6), toCamera) - 0.4, 0.0);
+    float wall = a_Uv.y * max(dot(normalize(mat3(u_Model) * vec3(a_Normal.xy, 1e-5)), toCamera) - 0.14, 0.0);
+    float nearSide = max(dot(normalize(mat3(u_Model) * a_Position + 1e-6), toCamera) - 0.3, 0.0) * 0.25;
     float inside = a_Uv == vec2(1.0, 0.0) ? nearSide : wall + max(1.0 - a_Uv.x, 0.0) * 0.075;
 
     v_Normal = mat3(u_View) * (mat3(u_Model) * a_Normal);
@@ -55,8 +55,8 @@ void main() {
     vec2 screen = gl_FragCoord.xy / u_TargetSize.y;
     float bands = Peak(fract(dot(screen, vec2(4.5, 3.0)) + toward * 0.45) - 0.5, 0.1 + 0.4 * _BlurReflection);
 
-    float outline = Peak(v_Local.z - 0.008, 0.024);
-    float rim = max(outline, 0.7 * Peak(v_Local.w - 1.0, 0.35)) * (0.5 + 1.1 * toward * toward);
+    float outline = Peak(v_Local.z - 0.012, 0.02);
+    float rim = max(outline, 0.8 * Peak(v_Local.w - 1.0, 0.4)) * (0.5 + 1.1 * toward * toward);
     float grazing = Saturate(1.0 + normal.z);
     float density = mix(_ColorGlass.a, 1.0, Saturate(grazing * 0.9 + rim * 0.5));
 
@@ -74,7 +74,8 @@ void main() {
     color += vec4(behind * (0.7 + _ColorGlass.rgb), 0.75) * (1.0 - density);
 #endif
     // The last pixel fades out, which smooths the outline without a pass over the whole picture.
-    float coverage = Saturate(v_Local.z / (length(vec2(dFdx(v_Local.z), dFdy(v_Local.z))) * 1.1 + 1e-6));
+    float pixel = max(length(vec2(dFdx(v_Local.z), dFdy(v_Local.z))), 11.0 / u_TargetSize.y);
+    float coverage = Saturate(v_Local.z / pixel);
     o_Color = min(color, 1.0) * (Saturate(_Transparency) * coverage);
 }
 #endif
