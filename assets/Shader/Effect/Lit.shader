@@ -16,7 +16,7 @@ void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_Uv = a_Uv * _MainTexScale + _MainTexOffset;
     v_Normal = mat3(u_View) * (mat3(u_Model) * a_Normal);
-    v_Color = a_Color;
+    v_Color = a_Color * u_Tint;
     gl_Position = u_ViewProjection * world;
 }
 #else

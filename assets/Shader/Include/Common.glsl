@@ -1,5 +1,6 @@
 // What the engine supplies to every shader.
 uniform mat4 u_Model;  // the identity for particles, trails and the UI, which come in world space
+uniform vec4 u_Tint;   // the colour of a mesh renderer
 uniform mat4 u_View;
 uniform mat4 u_ViewProjection;
 uniform vec3 u_CameraPosition;

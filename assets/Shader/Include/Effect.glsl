@@ -21,7 +21,7 @@ void main() {
     v_World = world.xy;
 #endif
     v_Uv = a_Uv * _MainTexScale + _MainTexOffset;
-    v_Color = Premultiplied(max(a_Color * _TintColor, 0.0)) * vec4(vec3(_Intensity), _Opacity);
+    v_Color = Premultiplied(max(a_Color * u_Tint * _TintColor, 0.0)) * vec4(vec3(_Intensity), _Opacity);
     gl_Position = u_ViewProjection * world;
 }
 #else

@@ -1,5 +1,6 @@
 #include "data/player/PlayerData.h"
 
+#include "data/ConstData.h"
 #include "data/achievements/AchieveManager.h"
 #include "data/player/Stored.h"
 #include "data/tables/ConfigControl.h"
@@ -44,7 +45,7 @@ float StoredVolume(std::string_view key, float fallback) {
 
 DESCRIBE(PlayerLevelValue, void, levelid, usetime, maxscore, ispass);
 DESCRIBE(BulletState, void, skinId, isUnlock_Skin, isUnlock_Effect, skinType, achieveId);
-DESCRIBE(PlayerData, void, GetCurLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish, GetLevelFinish,
+DESCRIBE(PlayerData, void, GetCurLevelID, GetLoopedLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish, GetLevelFinish,
          GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState, SetVolumeState,
          GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM, CloseVolumeByAd,
          OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState, GetFreeProp,
@@ -59,6 +60,11 @@ DESCRIBE(PlayerData, void, GetCurLevelID, SetFinishedLevel, GetLevelState, SaveL
 
 int PlayerData::GetCurLevelID() const {
     return StoredCount(kProgressKey, std::numeric_limits<int>::max() - 1) + 1;
+}
+
+int PlayerData::GetLoopedLevelID() const {
+    const int id = GetCurLevelID(), last = ConstData::LEVEL_MAX(), first = ConstData::LEVEL_LOOP();
+    return id > last && first <= last ? first + (id - last) % (last - first + 1) : id;
 }
 
 void PlayerData::SetFinishedLevel(int id, int usetime, int score, int ispass) {

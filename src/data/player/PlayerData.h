@@ -54,6 +54,8 @@ public:
 
     /// The big level to play next.
     int GetCurLevelID() const;
+    /// The same, but past LEVEL_MAX one of the levels that repeat.
+    int GetLoopedLevelID() const;
     /// Records a finished big level; `usetime` is milliseconds.
     void SetFinishedLevel(int id, int usetime, int score, int ispass);
     PlayerLevelValue GetLevelState(int levelid) const;

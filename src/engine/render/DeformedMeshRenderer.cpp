@@ -24,7 +24,7 @@ void DeformedMeshRenderer::Draw(Painter& painter) {
         MeshData& data = deformed_.Edit() = mesh->data();
         for (Vec3& position : data.positions) position.z += DepthAt(glm::length(Vec2(position)));
     }
-    painter.DrawMesh(deformed_, object().localToWorld(), *material);
+    painter.DrawMesh(deformed_, object().localToWorld(), *material, color);
 }
 
 }  // namespace gr

@@ -6,10 +6,10 @@
 
 namespace gr {
 
-DESCRIBE(MeshRenderer, Renderer, mesh);
+DESCRIBE(MeshRenderer, Renderer, mesh, color);
 
 void MeshRenderer::Draw(Painter& painter) {
-    if (mesh && material) painter.DrawMesh(*mesh, object().localToWorld(), *material);
+    if (mesh && material) painter.DrawMesh(*mesh, object().localToWorld(), *material, color);
 }
 
 Vec3 MeshRenderer::sortingPoint() const {

@@ -9,6 +9,8 @@ namespace gr {
 class MeshRenderer : public Renderer {
 public:
     std::shared_ptr<Mesh> mesh;
+    /// Tints an effect shader without a copy of the material.
+    Color color{1};
 
     void Draw(Painter& painter) override;
     Vec3 sortingPoint() const override;

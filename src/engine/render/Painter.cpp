@@ -40,7 +40,7 @@ unsigned KeywordBits(const Material& material) {
 struct Painter::State {
     State();
     /// False if the material cannot be drawn with.
-    bool Use(const Material& material, const Mat4& model, const Texture* texture, int pass);
+    bool Use(const Material& material, const ObjectUniforms& object, const Texture* texture, int pass);
     void DrawElements(size_t count);
     /// Makes room for more triangles in the batch, and returns the index that the first of their vertices gets.
     uint32_t Continue(const Material& material, const Texture* texture, std::span<const Vertex> added);
@@ -89,14 +89,14 @@ Painter::State::State() {
     glVertexAttrib4f(kColorAttribute, 1, 1, 1, 1);
 }
 
-bool Painter::State::Use(const Material& material, const Mat4& model, const Texture* texture, int pass) {
+bool Painter::State::Use(const Material& material, const ObjectUniforms& object, const Texture* texture, int pass) {
     GlProgram* program = material.shader ? material.shader->Program(pass, KeywordBits(material)) : nullptr;
     if (!program) return false;
     if (material.shader->source().refracts) {
         glActiveTexture(GL_TEXTURE0 + GlProgram::kBackdropUnit);
         (backdropTaken ? *backdrop : blank).Bind();
     }
-    program->Use(view, model, material, texture, white);
+    program->Use(view, object, material, texture, white);
     ApplyModes(material.shader->source());
     return true;
 }
@@ -116,7 +116,7 @@ uint32_t Painter::State::Continue(const Material& material, const Texture* textu
 }
 
 void Painter::State::Flush(int pass) {
-    if (!indices.empty() && Use(*batchMaterial, Mat4(1), batchTexture, pass)) {
+    if (!indices.empty() && Use(*batchMaterial, {}, batchTexture, pass)) {
         glBindVertexArray(vertexArray.name());
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
@@ -137,10 +137,10 @@ const Material& Painter::plainMaterial() const {
     return state_->plain;
 }
 
-void Painter::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material) {
-    if (mesh.indices().empty()) return;
+void Painter::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint) {
+    if (mesh.indices().empty() || tint.a <= 0) return;
     Flush();
-    if (!state_->Use(material, localToWorld, nullptr, 0)) return;
+    if (!state_->Use(material, {localToWorld, tint}, nullptr, 0)) return;
     mesh.Bind();
     state_->DrawElements(mesh.indices().size());
 }

@@ -37,7 +37,7 @@ public:
     /// Shader/UI/Default: "_MainTex" times the vertex colour, blended, without depth.
     const Material& plainMaterial() const;
 
-    void DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material);
+    void DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint = kWhite);
 
     /// `texture`, when given, stands in for the material's "_MainTex". Both must stay as they are for the frame.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,

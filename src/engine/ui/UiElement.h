@@ -15,6 +15,8 @@ struct UiState {
     /// Higher is drawn later; within one order, the tree's order holds.
     int order = 0;
     float alpha = 1;
+    /// A factor on red, green and blue.
+    float brightness = 1;
     bool takesTouches = true;
     /// Moves what is drawn, not what is touched: a point of the world's x-y plane goes to `point * zoom + shift`.
     float zoom = 1;

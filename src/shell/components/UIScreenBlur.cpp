@@ -29,7 +29,7 @@ void UIScreenBlur::Clear() {
 }
 
 Routine UIScreenBlur::ExcuteTask() {
-    const Ref<Camera> camera = C3CameraControl::instance().camera3d;
+    const Ref<Camera> camera = C3CameraControl::instanceIsNull() ? nullptr : &C3CameraControl::instance().camera3d();
     Material material(Shader::Find("Hidden/Blur"));
     if (!camera || !material.shader) {
         Log::Error("UIScreenBlur ExcuteTask : don`t find camera {}", object().name);

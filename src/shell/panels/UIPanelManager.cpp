@@ -55,6 +55,14 @@ void UIPanelManager::ClosePanel(PanelName pname, const PanelArgs& obj) {
     panel->OnClosePanel(obj);
 }
 
+void UIPanelManager::OpenTipPanel(UITips::TipsType ttype, Callback<UITips::TipsBtnType> func, std::string content) {
+    if (!FindNamed(allpanels_, PanelName::Tips)) Log::Info("没有找到面板 = {}", EnumName(PanelName::Tips));
+    auto* dialog = dynamic_cast<UITips*>(FindOrCreate(PanelName::Tips));
+    if (!dialog) return;
+    Open(*dialog, {});
+    dialog->OnOpenTipsPanel(ttype, std::move(func), std::move(content));
+}
+
 void UIPanelManager::BackPanel(const PanelArgs& obj) {
     if (openpanels_.size() < 2) return;
     const PanelName top = openpanels_.back()->panel_name;

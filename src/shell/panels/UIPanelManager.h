@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/singleton/SingletonMono.h"
+#include "shell/feedback/UITips.h"
 #include "shell/panels/BasePanel.h"
 
 namespace gr {
@@ -19,6 +20,8 @@ public:
     /// Creates the panel if need be and shows it on top, also when it is open already.
     void OpenPanel(PanelName pname, const PanelArgs& obj = {});
     void ClosePanel(PanelName pname, const PanelArgs& obj = {});
+    /// Shows the confirm dialog, which never counts as open.
+    void OpenTipPanel(UITips::TipsType ttype, Callback<UITips::TipsBtnType> func, std::string content);
     /// Closes the panel on top and shows the one beneath it again.
     void BackPanel(const PanelArgs& obj = {});
     /// Hides the panel on top, which still counts as open, and opens another.

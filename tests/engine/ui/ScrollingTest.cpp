@@ -25,6 +25,7 @@ protected:
                                row.Get<Button>()->onClick.Add(this, [=, this] { clicked.push_back(index); });
                            }};
         list->Reset(100);
+        Frames();
     }
 
     float Scrolled() const { return list->object().rect()->anchoredPosition().y; }

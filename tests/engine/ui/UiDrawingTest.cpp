@@ -49,8 +49,8 @@ TEST_F(UiDrawingTest, TheGalleryShowsEveryTextWhole) {
     ASSERT_FALSE(ShownTexts().empty());
     for (const ShownText& text : ShownTexts()) EXPECT_TRUE(!text.overflows && text.missingGlyphs.empty()) << text.text;
     const Bitmap picture = Graphics::Get().Capture();
-    EXPECT_FALSE(Is(picture, {144, -130}, {0.04f, 0.06f, 0.19f}));
-    picture.SavePng("/tmp/ui/g.png");
+    const Color gem = picture.At(288 + 124, 512 + 140);
+    EXPECT_GT(gem.r + gem.b, 1.2f) << "a mesh lies over the card before it";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ bool GlProgram::Attach(unsigned stage, const std::string& code, std::string_view
 void GlProgram::FindUniforms(const ShaderSource& source) {
     const GLuint program = program_.name();
     model_ = glGetUniformLocation(program, "u_Model");
+    tint_ = glGetUniformLocation(program, "u_Tint");
     view_ = glGetUniformLocation(program, "u_View");
     viewProjection_ = glGetUniformLocation(program, "u_ViewProjection");
     cameraPosition_ = glGetUniformLocation(program, "u_CameraPosition");
@@ -84,10 +85,11 @@ void GlProgram::FindUniforms(const ShaderSource& source) {
     }
 }
 
-void GlProgram::Use(const ViewUniforms& view, const Mat4& model, const Material& material, const Texture* mainTexture,
+void GlProgram::Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material, const Texture* mainTexture,
                     const Texture& white) {
     glUseProgram(program_.name());
-    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(object.model));
+    glUniform4fv(tint_, 1, glm::value_ptr(object.tint));
     glUniformMatrix4fv(view_, 1, GL_FALSE, glm::value_ptr(view.view));
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(cameraPosition_, 1, glm::value_ptr(view.cameraPosition));

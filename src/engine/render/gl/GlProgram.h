@@ -23,6 +23,12 @@ struct ViewUniforms {
     float time = 0;
 };
 
+/// What the engine tells a shader about the thing that it draws.
+struct ObjectUniforms {
+    Mat4 model{1};
+    Color tint{1};
+};
+
 /// One pass of a shader with one set of keywords, compiled and linked.
 class GlProgram {
 public:
@@ -35,7 +41,7 @@ public:
 
     /// Makes it the current program and gives it all its values. `mainTexture`, if any, stands in for "_MainTex", and
     /// `white` for every texture that is not set.
-    void Use(const ViewUniforms& view, const Mat4& model, const Material& material, const Texture* mainTexture,
+    void Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material, const Texture* mainTexture,
              const Texture& white);
 
 private:
@@ -54,6 +60,7 @@ private:
     GlHandle program_{GlHandle::kProgram};
     std::vector<Property> properties_;
     int model_ = -1;
+    int tint_ = -1;
     int view_ = -1;
     int viewProjection_ = -1;
     int cameraPosition_ = -1;

@@ -12,7 +12,7 @@ constexpr float kRiseSeconds = 0.12f;
 
 }  // namespace
 
-DESCRIBE(Button, Control, onClick, onPress, onRelease, pressedScale);
+DESCRIBE(Button, Control, onClick, onPress, onRelease, onRefused, pressedScale);
 
 std::vector<std::string> Button::HandlerNames() const {
     std::vector<std::string> names;
@@ -50,7 +50,10 @@ void Button::OnPointerUp(const Touch&) {
 }
 
 void Button::OnPointerClick(const Touch&) {
-    if (Usable()) onClick();
+    if (Usable())
+        onClick();
+    else if (!interactable)
+        onRefused();
 }
 
 void Button::OnDisable() {

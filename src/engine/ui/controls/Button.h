@@ -14,6 +14,8 @@ public:
     BoundEvent<> onPress;
     /// The last finger left it, or the button was hidden while held.
     BoundEvent<> onRelease;
+    /// It was tapped while not interactable: a chance to say why.
+    BoundEvent<> onRefused;
     float pressedScale = 0.93f;
 
     bool held() const { return fingers_ > 0; }

@@ -6,7 +6,7 @@
 
 namespace gr {
 
-DESCRIBE(Control, UiElement, interactable, lockedAlpha, touchMargin);
+DESCRIBE(Control, UiElement, interactable, lockedAlpha, lockedBrightness, touchMargin);
 
 bool Control::Usable() const {
     for (const SceneObject* each = &object(); each; each = each->parent())
@@ -16,7 +16,9 @@ bool Control::Usable() const {
 }
 
 void Control::Affect(UiState& state) const {
-    if (!interactable) state.alpha *= lockedAlpha;
+    if (interactable) return;
+    state.alpha *= lockedAlpha;
+    state.brightness *= lockedBrightness;
 }
 
 }  // namespace gr

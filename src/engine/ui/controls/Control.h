@@ -12,8 +12,9 @@ namespace gr {
 class Control : public UiElement, public PressHandler {
 public:
     bool interactable = true;
-    /// It is drawn this faint, with all below it, while it is not interactable.
+    /// It is drawn this faint and this dark, with all below it, while it is not interactable.
     float lockedAlpha = 0.4f;
+    float lockedBrightness = 1;
     /// Units by which the touch area exceeds the rectangle on each side.
     Vec2 touchMargin{0};
 

@@ -8,6 +8,14 @@
 #include "engine/ui/draw/UiBatch.h"
 
 namespace gr {
+namespace {
+
+bool WritesDepth(const Renderer& renderer) {
+    return renderer.material && renderer.material->shader &&
+           renderer.material->shader->source().depth == DepthMode::Write;
+}
+
+}  // namespace
 
 DESCRIBE(CanvasRenderer, Renderer);
 
@@ -29,7 +37,7 @@ void CanvasRenderer::Draw(Painter& painter) {
             batch.Begin(shown.element->object(), shown.state);
             shown.element->Draw(batch);
         } else {
-            if (afterGraphics && shown.renderer->queue() == RenderQueue::Opaque) painter.ClearDepth();
+            if (afterGraphics && WritesDepth(*shown.renderer)) painter.ClearDepth();
             shown.renderer->Draw(painter);
         }
         afterGraphics = shown.element != nullptr;

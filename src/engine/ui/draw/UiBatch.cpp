@@ -10,7 +10,7 @@ void UiBatch::Begin(const SceneObject& object, const UiState& state) {
     xAxis_ = Vec2(toWorld[0]) * state.zoom;
     yAxis_ = Vec2(toWorld[1]) * state.zoom;
     origin_ = Vec2(toWorld[3]) * state.zoom + state.shift;
-    alpha_ = state.alpha;
+    tint_ = Color(Vec3(state.brightness), state.alpha);
     visible_ = Intersection(screen_, state.clip);
 }
 
@@ -32,7 +32,7 @@ void UiBatch::Use(const Texture* texture, const Material* material) {
 }
 
 Vertex UiBatch::MakeVertex(Corner corner, Color color) const {
-    return {Vec3(ToWorld(corner.position), 0), corner.uv, Color(Vec3(color), color.a * alpha_)};
+    return {Vec3(ToWorld(corner.position), 0), corner.uv, color * tint_};
 }
 
 void UiBatch::AddQuad(const Rect& area, const Rect& uv, Color color) {
@@ -47,6 +47,23 @@ void UiBatch::AddTriangle(std::span<const Corner, 3> corners, Color color) {
     const Vertex vertices[] = {MakeVertex(corners[0], color), MakeVertex(corners[1], color),
                                MakeVertex(corners[2], color)};
     painter_.DrawTriangles(vertices, kIndices, *material_, texture_);
+}
+
+void UiBatch::AddLine(Vec2 from, Vec2 to, float width, Color color) {
+    const AtlasRegion& white = atlas_.White();
+    Use(white.page, nullptr);
+    const Vec2 across = Normalized(Vec3(from.y - to.y, to.x - from.x, 0));
+    const float half = width / 2, fade = 0.5f / atlas_.pixelsPerUnit();
+    const Color clear(Vec3(color), 0);
+    const std::pair<float, Color> edges[] = {
+        {-half - fade, clear}, {-half + fade, color}, {half - fade, color}, {half + fade, clear}};
+    const auto vertex = [&](Vec2 end, int edge) {
+        return MakeVertex({end + across * edges[edge].first, white.uv.center()}, edges[edge].second);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Vertex corners[] = {vertex(from, i), vertex(from, i + 1), vertex(to, i + 1), vertex(to, i)};
+        painter_.DrawQuads(corners, *material_, texture_);
+    }
 }
 
 }  // namespace gr

@@ -34,6 +34,8 @@ public:
     void Use(const Texture* texture, const Material* material);
     void AddQuad(const Rect& area, const Rect& uv, Color color);
     void AddTriangle(std::span<const Corner, 3> corners, Color color);
+    /// A plain line with smooth sides. Call Use again after it.
+    void AddLine(Vec2 from, Vec2 to, float width, Color color);
 
 private:
     Vec2 ToWorld(Vec2 point) const { return origin_ + xAxis_ * point.x + yAxis_ * point.y; }
@@ -46,7 +48,7 @@ private:
     Vec2 origin_;
     Vec2 xAxis_;
     Vec2 yAxis_;
-    float alpha_ = 1;
+    Color tint_;
     const Texture* texture_ = nullptr;
     const Material* material_ = nullptr;
 };

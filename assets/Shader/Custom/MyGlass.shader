@@ -1,0 +1,3 @@
+#pragma refracts
+#define REFRACTION
+#include "Glass"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace gr {
+
+class Animator;
+class Image;
+struct DailyRewardValue;
+
+/// One day of the sign-in.
+class DailyRewardItem : public Component {
+public:
+    /// Claims the day and pays `goldnum` times `doublenum`, unless it is claimed already.
+    static void GetSignAward(int goldnum, Ref<SceneObject> trans_goldFly, int doublenum);
+
+    void SetValue(const DailyRewardValue& value);
+    /// `curidx` is the day that is due, or was claimed today; `today` whether it is still to claim.
+    void SetState(int curidx, bool today);
+    void OnClickedChoose();
+
+private:
+    const DailyRewardValue* rewardData = nullptr;
+    Ref<Image> img_icon;
+    Ref<Animator> tip_icon;
+    /// The claim button, and the mark of a claimed day.
+    Ref<SceneObject> obj_light;
+    Ref<SceneObject> obj_true;
+};
+
+}  // namespace gr

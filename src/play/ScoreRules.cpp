@@ -1,0 +1,33 @@
+#include "play/ScoreRules.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace gr {
+
+HitType ComboWord(int breaksBefore) {
+    if (breaksBefore > 4) return HitType::Perfect;
+    if (breaksBefore == 3) return HitType::Cool;
+    return breaksBefore == 1 ? HitType::Good : HitType::None;
+}
+
+float StarBarFill(int score, std::array<int, 3> thresholds, float firstShare, float laterShare) {
+    if (score <= 0) return 0;
+    float fill = 0;
+    float share = firstShare;
+    int from = 0;
+    for (const int to : thresholds) {
+        if (score <= to) return fill + share * static_cast<float>(score - from) / static_cast<float>(to - from);
+        fill += share;
+        share = laterShare;
+        from = std::max(to, 0);
+    }
+    return 1;
+}
+
+int WrapLevel(int level, int last, int loopStart) {
+    const int64_t length = int64_t{last} - loopStart + 1;
+    return level <= last || length <= 0 ? level : static_cast<int>(loopStart + (int64_t{level} - last) % length);
+}
+
+}  // namespace gr

@@ -1,0 +1,34 @@
+#include "play/effects/GameArcBreakEff.h"
+
+#include "engine/core/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+
+namespace gr {
+
+DESCRIBE(GameArcBreakEff, Component, allparsys);
+
+void GameArcBreakEff::SetValue(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& color, int maxCount,
+                               const Planes& allboundry, Vec3 psize) {
+    const int each = std::max(4, maxCount / 10);
+    const int used = std::min(10, (maxCount + 3) / 4);
+    for (int i = 0; i < std::ssize(allparsys); ++i) {
+        if (i < used) SetParticleValue(*allparsys[i], mesh, color, each, allboundry, psize);
+        allparsys[i]->object().SetActive(i < used);
+    }
+}
+
+void GameArcBreakEff::SetParticleValue(ParticleSystem& parsys, const std::shared_ptr<Mesh>& mesh,
+                                       const std::shared_ptr<Material>& color, int maxCount, const Planes& allboundry,
+                                       Vec3 psize) {
+    // The glints below the system start on the glass too.
+    for (ParticleSystem* system : parsys.object().GetAllInChildren<ParticleSystem>()) {
+        system->shape.from = EmitFrom::Mesh;
+        system->shape.mesh = mesh;
+        system->shape.scale = psize * kShapeScale;
+    }
+    parsys.maxParticles = maxCount;
+    parsys.material = color;
+    parsys.collisionPlanes = allboundry;
+}
+
+}  // namespace gr

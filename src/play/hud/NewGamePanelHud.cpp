@@ -1,0 +1,92 @@
+#include "play/hud/NewGamePanel.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/TextForms.h"
+#include "engine/ui/Text.h"
+#include "framework/text/LanguageManager.h"
+#include "play/NewCircleControl.h"
+#include "play/props/GameProp_Break.h"
+#include "shell/guide/GuideManager.h"
+#include "shell/panels/UIPanelManager.h"
+#include "stage/camera/C3CameraControl.h"
+#include "stage/launcher/C3PlayerControl.h"
+#include "stage/props/C3LevelState.h"
+
+namespace gr {
+namespace {
+
+constexpr int kProgressText = 35;
+constexpr int kLevelText = 45;
+constexpr int kBonusLevelText = 167;
+
+}  // namespace
+
+void NewGamePanel::SetGamePanel(bool state) {
+    if (state) {
+        animator_gamepanel->Play("gamepanel_open");
+        C3CameraControl::instance().PlayBorderOpen();
+        C3PlayerControl::instance().PlayIn();
+        return;
+    }
+    if (animator_gamepanel->state() == "gamepanel_idle")
+        CloseGameGold();
+    else
+        animator_gamepanel->Play("gamepanel_close");
+    C3CameraControl::instance().PlayBorderClose();
+    C3PlayerControl::instance().PlayOut();
+}
+
+void NewGamePanel::OpenEnd() {
+    using namespace GuideId;
+    GuideManager& guides = GuideManager::instance();
+    if (InTutorial(2)) guides.ShowGuide(kSpeedUp);
+    if (InTutorial(1))
+        for (const int id : {kScore, kStock}) guides.ShowGuide(id);
+    if (InTutorial(0))
+        for (const int id : {kCenter, kRing, kFire}) guides.ShowGuide(id);
+}
+
+void NewGamePanel::UpdateBulletNum() {
+    const std::string count =
+        GameProp_Break::IsContinuous ? "<size=50>∞</size>" : std::to_string(C3PlayerControl::instance().GetBallNum());
+    if (animator_bulletnum && !text_bulletnum.empty() && text_bulletnum[0]->text != count)
+        animator_bulletnum->Play("bulletnum_play");
+    for (const Ref<Text>& counter : text_bulletnum) counter->text = count;
+}
+
+void NewGamePanel::UpdateLevelName() {
+    Text_finishedLevel->text = IsSpecial ? LanguageManager::GetText(kBonusLevelText)
+                                         : Format(LanguageManager::GetText(kLevelText), curBigLevel);
+    text_LevelName->text = IsSpecial ? "" : Text_finishedLevel->text;
+}
+
+void NewGamePanel::UpdateLevelProgress() {
+    const std::string& format = LanguageManager::GetText(IsSpecial ? kBonusLevelText : kProgressText);
+    C3LevelState::instance().UpdateLevelProgress(Format(format, curBigLevel, curlevelidx + 1), curlevelidx);
+    text_level->text = IsSpecial ? format : Format("{0}-{1}", curBigLevel, curlevelidx + 1);
+}
+
+void NewGamePanel::ResetTime() {
+    curtime = 0;
+    cubeOffered_ = false;
+    for (const Ref<Text>& label : text_usetime)
+        if (label) label->text = "00:00";
+}
+
+void NewGamePanel::OnClickedExpediteDown() {
+    NewCircleControl::instance().SetExpediteState(true);
+}
+
+void NewGamePanel::ResetExpedite() {
+    NewCircleControl::instance().SetExpediteState(false);
+}
+
+void NewGamePanel::OnClickedSkin() {
+    UIPanelManager::instance().OpenPanel(PanelName::SkinPanel, {PanelName::NewGamePanel});
+}
+
+void NewGamePanel::OnClickedUseBall() {
+    Log::Info("调用购买");
+}
+
+}  // namespace gr

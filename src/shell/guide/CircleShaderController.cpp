@@ -1,0 +1,51 @@
+#include "shell/guide/CircleShaderController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiPoints.h"
+
+namespace gr {
+
+DESCRIBE(CircleShaderController, Component, _shrinkTime, ClearCircle, SetNoCatch);
+
+void CircleShaderController::SetShowGuide(SceneObject& trans) {
+    Target = trans;
+    nocatch = false;
+
+    const Rect target = trans.rect()->worldBounds();
+    const Rect screen = object().rect()->worldBounds();
+    _radius = glm::length(target.size()) / 2;
+    _currentRadius = glm::length(glm::max(screen.max - target.center(), target.center() - screen.min));
+    _shrinkVelocity = 0;
+    material().SetVector("_Center", {target.center(), 0, 0});
+    material().SetFloat("_Slider", _currentRadius);
+}
+
+void CircleShaderController::ClearCircle() {
+    Target = nullptr;
+    material().SetFloat("_Slider", 0);
+}
+
+bool CircleShaderController::IsRaycastLocationValid(Vec2 screenPoint, const Camera*) const {
+    return !Target || nocatch || !ContainsScreenPoint(*Target, screenPoint);
+}
+
+void CircleShaderController::OnUpdate() {
+    if (!Target) return;
+    // One exact step of a critically damped spring.
+    const float omega = 2 / std::max(_shrinkTime, 1e-4f);
+    const float decay = std::exp(-omega * Clock::Delta());
+    const float offset = _currentRadius - _radius;
+    const float drift = (_shrinkVelocity + omega * offset) * Clock::Delta();
+    _shrinkVelocity = (_shrinkVelocity - omega * drift) * decay;
+    _currentRadius = _radius + (offset + drift) * decay;
+    material().SetFloat("_Slider", _currentRadius);
+}
+
+Material& CircleShaderController::material() const {
+    return *object().Get<Image>()->material;
+}
+
+}  // namespace gr

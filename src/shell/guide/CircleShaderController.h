@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Touch.h"
+
+namespace gr {
+
+class Material;
+
+/// The hole of light in the tutorial's dimmed background. It closes in on a target from beyond the screen's corners,
+/// and lets touches on the target through.
+class CircleShaderController : public Component, public TouchFilter {
+public:
+    /// Roughly the seconds in which it closes in.
+    float _shrinkTime = 0.2f;
+
+    /// `trans` is an object of the UI.
+    void SetShowGuide(SceneObject& trans);
+    /// Stops touches in the hole too, until the next target.
+    void SetNoCatch() { nocatch = true; }
+    void ClearCircle();
+
+    bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* camera) const override;
+
+private:
+    void OnUpdate() override;
+    Material& material() const;
+
+    Ref<SceneObject> Target;
+    bool nocatch = false;
+    // In canvas units.
+    float _radius = 0;
+    float _currentRadius = 0;
+    float _shrinkVelocity = 0;
+};
+
+}  // namespace gr

@@ -1,0 +1,80 @@
+#include "shell/guide/GuideManager.h"
+
+#include "data/player/PlayerData.h"
+#include "data/tables/ConfigControl.h"
+#include "engine/core/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "shell/guide/GuidePanel.h"
+#include "shell/panels/UIPanelManager.h"
+
+namespace gr {
+namespace {
+
+void AppendOnce(std::vector<int>& ids, int id) {
+    if (std::ranges::count(ids, id) == 0) ids.push_back(id);
+}
+
+}  // namespace
+
+DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList);
+
+void GuideManager::ShowGuide(int guideId) {
+    GuideList.push_back(guideId);
+    if (!Panel()) NextGuide();
+}
+
+void GuideManager::CloseGuide(int guideId) {
+    GuidePanel* panel = Panel();
+    if (!panel || panel->GetCurGuideIdx() != guideId) return;
+    PlayerData::instance().SetGuideState(guideId);
+    panel->ClosePanel();
+}
+
+void GuideManager::WithdrawGuide(int guideId) {
+    std::erase(GuideList, guideId);
+    std::erase(DelayList, guideId);
+    if (GuidePanel* panel = Panel(); panel && panel->GetCurGuideIdx() == guideId) panel->ClosePanel();
+}
+
+bool GuideManager::NextGuide() {
+    while (!GuideList.empty())
+        if (ExamGuide()) return true;
+    SetGuideCamera(false);
+    return false;
+}
+
+bool GuideManager::ExamGuide() {
+    const int id = GuideList.front();
+    GuideList.erase(GuideList.begin());
+
+    const PlayerData& player = PlayerData::instance();
+    if (player.GetGuideState(id)) return false;
+    const GuideValue* step = ConfigControl::instance().GuideConf().GetValueById(id);
+    if (!step) {
+        Log::Warning("GuideConfig, row {}: missing, so the step is skipped", id);
+        // The second small level refuses to fire until this one is done.
+        if (id == GuideId::kCenter) PlayerData::instance().SetGuideState(id);
+        return false;
+    }
+    if (!player.GetGuideState(step->preid)) {
+        AppendOnce(DelayList, id);
+        return false;
+    }
+    UIPanelManager::instance().OpenPanel(PanelName::GuidePanel, {id});
+    return true;
+}
+
+void GuideManager::UpdateGuideList() {
+    for (const int id : std::exchange(DelayList, {})) AppendOnce(GuideList, id);
+}
+
+void GuideManager::SetGuideCamera(bool on) {
+    if (SceneObject* holder = _guideCamer ? nullptr : Scene::Find("Camera_guide")) _guideCamer = holder->Get<Camera>();
+    if (_guideCamer) _guideCamer->SetEnabled(on);
+}
+
+GuidePanel* GuideManager::Panel() {
+    return dynamic_cast<GuidePanel*>(UIPanelManager::instance().GetPanel(PanelName::GuidePanel));
+}
+
+}  // namespace gr

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <vector>
+
+#include "data/levels/LevelEnums.h"
+#include "data/tables/BulletSkinConfig.h"
+#include "framework/singleton/SingletonMono.h"
+#include "stage/launcher/C3Ball.h"
+
+namespace gr {
+
+/// The launcher. It holds the big level's stock of balls, fires them at the centre and takes them back, and counts the
+/// runs of breaks and of hits on unbreakable glass.
+class C3PlayerControl : public SingletonMono<C3PlayerControl> {
+public:
+    /// The effect level at which a skin shows all it has.
+    static constexpr int kFullEffect = 6;
+
+    /// The stock changed.
+    static inline Event<> eventUpdateBullet;
+    /// The stock is empty and no ball is in flight.
+    static inline Event<> eventGameOver;
+    /// A run of hits on unbreakable glass has grown long, or has ended after that.
+    static inline Event<bool> eventContinueObstacle;
+
+    /// Percent added to the balls' speed.
+    static inline float speedRate = 0;
+
+    /// What the balls are copied from; the copies are its siblings.
+    Ref<SceneObject> ballitem;
+    /// A spare ball that is dressed with the others and never fired, and its parent.
+    Ref<SceneObject> obj_palyerRound;
+    Ref<SceneObject> trans_home;
+    /// Where a ball that touches a solid centre is drawn to.
+    Ref<SceneObject> trans_center;
+    /// Units a second.
+    float speed = 5;
+    /// The next ball rises from the one local position to the other.
+    Vec3 ball_enterPos{0, -5, 0};
+    Vec3 ball_startPos{0, 0, 0};
+    /// Seconds of that rise, and of the dip before it when the skin changes.
+    float time_move = 0.5f;
+    float time_leave = 0.2f;
+    /// The launcher's local position in play and out of it.
+    Vec3 player_in{0, 1, 0};
+    Vec3 player_out{0, -5, 0};
+
+    /// The ready balls; the first lies on the launcher.
+    std::vector<Ref<C3Ball>> FireBalls;
+    /// The balls in flight or on their way back.
+    std::vector<Ref<C3Ball>> usedballs;
+    /// What the next ball carries.
+    PropBreakType curPropType = PropBreakType::None;
+
+    /// The player's skin; the table's first if it lacks that one.
+    static const BulletSkinValue& SelectedSkin();
+
+    /// For the start of a big level.
+    void InitData(const BulletSkinValue& skinval, int ballnum);
+    void FireBall();
+    /// Ends a fired ball that has touched `obj`.
+    void CloseBall(C3Ball& ball, const SceneObject& obj);
+    /// Takes back every ball in flight at once, but for one that is being drawn into the centre.
+    void ClearAllUsedBall();
+    /// The same, and puts the spare ball home, shown or hidden.
+    void ResetAllBallState(bool state);
+    void ResetBallRound();
+    bool IsRoundBall(const SceneObject& obj) const { return &obj == obj_palyerRound.get(); }
+    void SetPropType(PropBreakType ptype) { curPropType = ptype; }
+    void SetNomalBallSpeed(float s) { speed = s; }
+    float GetNomalBllSpeed() const { return speed; }
+
+    int GetBallNum() const { return CurBallNum; }
+    /// Adds to the stock and raises `eventGameOver` if it is used up. Does nothing during continuous fire.
+    void UpdateBulletNum(int num);
+    /// Makes that test in the next frame. For moments at which its last answer may have gone unheard.
+    void RecheckStock();
+    void ClearBallNum() { SetStock(0); }
+
+    /// The run of breaks by plain balls.
+    int GetBreakGlass() const { return breakCount; }
+    void SetBreakGlass() { SetBreakCount(breakCount + 1); }
+    void ClearBreakGlass() { SetBreakCount(0); }
+    /// False for a hit on unbreakable glass, true for anything that ends a run of those.
+    void HitState(bool state);
+
+    /// An owned skin shows its effect only when that is bought; one on try-out shows all.
+    int EffectLv() const;
+    void SetBallColor(const BulletSkinValue& skinval);
+    /// Dresses the next ball again, which makes it the red-packet ball if one is due.
+    void SetRedBall();
+    void CloseBallShow();
+    void PlayIn() { Slide(player_in, 0); }
+    void PlayOut() { Slide(player_out, 0.5f); }
+
+private:
+    DESCRIBED
+
+    void OnEnable() override;
+    void OnStart() override;
+
+    C3Ball& AddBall();
+    /// Made if there is none, and standing still.
+    C3Ball& GetFirstBall();
+    void ShowFirstBall(bool needback);
+    Routine ContinueGame(Ref<C3Ball> ball);
+    void DrawIntoCenter(C3Ball& ball);
+    void TakeBack(C3Ball& ball);
+    void ExamStock();
+    void SetStock(int balls);
+    void SetBreakCount(int count);
+    void Slide(Vec3 to, float delay);
+
+    BulletSkinValue ballskin;
+    int CurBallNum = 0;
+    int breakCount = 0;
+    int continueObstacle = 0;
+    Ref<C3Ball> centerball;
+};
+
+}  // namespace gr
