@@ -28,7 +28,7 @@ protected:
     static Vec2 Hear(float seconds = 0.1f) {
         const std::vector<Vec2> mix = Mixer::Get().Render(static_cast<int>(seconds * Mixer::kLoopbackRate));
         Vec2 energy(0);
-        for (const Vec2 frame : mix) energy += frame * frame;
+        for (const Vec2& frame : mix) energy += frame * frame;
         return glm::sqrt(energy / static_cast<float>(mix.size()));
     }
 };

@@ -12,7 +12,7 @@ TEST(CircleMakeTest, LeavesAGapInARingAndFacesTheViewer) {
     EXPECT_EQ(sector.positions.back(), Vec3(10, 0, 0));
     EXPECT_EQ(sector.uvs.back(), Vec2(0.75f, 0.5f));
     EXPECT_EQ(sector.indices.size(), 18u);
-    for (const Vec3 normal : sector.normals) EXPECT_NEAR(normal.z, -1, 1e-4f);
+    for (const Vec3& normal : sector.normals) EXPECT_NEAR(normal.z, -1, 1e-4f);
 
     EXPECT_TRUE(CircleMake::CreateMesh({1, 2, 90})->indices().empty());
 }
