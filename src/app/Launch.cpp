@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "engine/core/TextForms.h"
 #include "engine/scene/Scene.h"
+#include "standins/DemoBridge.h"
 
 namespace gr {
 namespace {
@@ -45,6 +46,7 @@ EngineConfig Launch::Configure(EngineConfig config) const {
     config.screenSize = size.value_or(config.screenSize);
     config.device.language = language.value_or(config.device.language);
     config.device.appVersion = GameVersion();
+    if (!config.java) config.java = std::make_shared<DemoBridge>();
     return config;
 }
 

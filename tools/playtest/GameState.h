@@ -1,10 +1,20 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/core/reflect/Enum.h"
 
 namespace gr {
 
-/// The answer to `state`.
+/// Which of the win screen and the fail box shows.
+BOOST_DEFINE_ENUM_CLASS(Result, none, won, failed)
+
+Result LevelResult();
+int BallsInFlight();
+/// After the one being played.
+int SmallLevelsLeft();
+
+/// The answers to `state` and `rings`.
 Json GameState();
+Json RingsJson();
 
 }  // namespace gr

@@ -1,15 +1,18 @@
 #include "playtest/Interpreter.h"
 
 #include "engine/core/DateTime.h"
-#include "engine/render/Graphics.h"
 #include "engine/core/reflect/ValueTypes.h"
+#include "engine/platform/Java.h"
+#include "engine/render/Graphics.h"
 #include "playtest/Bench.h"
 #include "playtest/GameState.h"
 #include "playtest/Members.h"
 #include "playtest/Monkey.h"
 #include "playtest/Screenful.h"
+#include "playtest/bot/Bot.h"
 #include "shell/panels/UIPanelManager.h"
 #include "shell/views/UIManager.h"
+#include "standins/ScriptedBridge.h"
 
 namespace gr {
 namespace {
@@ -43,6 +46,14 @@ Json ReachableHandlers() {
 Vec2 ReadTarget(Words& words) {
     const std::string target = words.Text();
     return TouchPointOf(target, words.empty() ? std::nullopt : std::optional<int>(words.Number(0, kMost)));
+}
+
+template <class E>
+E ReadEnum(Words& words) {
+    const std::string name = words.Text();
+    const std::optional<E> value = ParseEnum<E>(name);
+    if (!value) throw Failure("\"{}\" is not one of the choices", name);
+    return *value;
 }
 
 void Open(Words& words) {
@@ -123,6 +134,7 @@ Json Interpreter::Dispatch(Words& words) {
 
         // Looking
         command("state", [&] { return GameState(); }),
+        command("rings", RingsJson),
         command("buttons", ButtonsJson),
         command("texts", TextsJson),
         command("prefs", PreferencesJson),
@@ -152,6 +164,17 @@ Json Interpreter::Dispatch(Words& words) {
         command("move", [&] { game.Move(ReadTarget(words)); }),
         command("up", [&] { game.Up(); }),
         command("back", [&] { game.Back(); }),
+        command("autoplay",
+                [&] {
+                    Bot(game, ReadEnum<Style>(words)).PlayLevel();
+                    return GameState();
+                }),
+        command("shoot",
+                [&] {
+                    const auto kind = ReadEnum<Kind>(words);
+                    Bot(game, Style::careful).Shoot(kind, words.empty() ? 60 : words.Number(0, kLongestWait));
+                }),
+        command("dismiss", [&] { Bot(game, Style::careful).Dismiss(); }),
         command("monkey", [&] { Monkey(game, words.Number(0, kLongestWait)); }),
 
         // Reaching inside
@@ -173,6 +196,13 @@ Json Interpreter::Dispatch(Words& words) {
                 }),
         command("open", [&] { Open(words); }),
         command("sdk", [&] { game.SendSdkMessage(words.Rest()); }),
+        command("sdk-answer",
+                [&] {
+                    auto* scripted = dynamic_cast<ScriptedBridge*>(&Java::Get().bridge());
+                    if (!scripted) throw Failure("only the SDK of --sdk scripted can be told what to answer");
+                    std::string method = words.Text();
+                    scripted->Answer(std::move(method), words.Value());
+                }),
 
         // Measuring
         command("bench", [&] { return Bench(game, static_cast<int>(words.Number(1, kMost))); }),

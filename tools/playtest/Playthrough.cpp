@@ -3,6 +3,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Java.h"
 #include "framework/SoundManager.h"
+#include "standins/JavaJson.h"
+#include "standins/ScriptedBridge.h"
 
 namespace gr {
 namespace {
@@ -12,19 +14,6 @@ void Record(Json& list, Json entry) {
     constexpr int kLongest = 4000;
     if (list.size() >= kLongest) list.erase(list.begin(), list.begin() + kLongest / 2);
     list.push_back(std::move(entry));
-}
-
-Json ToJson(const JavaValue& value) {
-    return std::visit(
-        []<class T>(const T& held) -> Json {
-            if constexpr (std::same_as<T, std::monostate>)
-                return nullptr;
-            else if constexpr (std::same_as<T, JavaHandle>)
-                return held.className;
-            else
-                return held;
-        },
-        value);
 }
 
 }  // namespace
@@ -44,6 +33,7 @@ Playthrough::Playthrough(PlaythroughOptions options) : options_(std::move(option
     SoundManager::eventPlayed.Add(&listener_, [this](const std::string& path, SoundLayer layer) {
         Record(sounds, {{"path", path}, {"layer", static_cast<int>(layer)}});
     });
+    if (options_.scriptedSdk) scriptedSdk_ = std::make_shared<ScriptedBridge>();
     Start();
 }
 
@@ -62,14 +52,12 @@ void Playthrough::Restart() {
 }
 
 void Playthrough::Start() {
-    engine_.emplace(options_.launch.Configure({.seed = options_.seed}));
+    engine_.emplace(options_.launch.Configure({.seed = options_.seed, .java = scriptedSdk_}));
     if (options_.now) Clock::Get().SetCalendar(*options_.now);
     for (const auto& [key, value] : options_.preferences) Preferences::Set(key, value);
 
     Java::Get().observer = [this](std::string_view method, std::span<const JavaValue> arguments) {
-        Json args = Json::array();
-        for (const JavaValue& argument : arguments) args.push_back(ToJson(argument));
-        Record(sdkCalls, {{"method", method}, {"args", std::move(args)}});
+        Record(sdkCalls, {{"method", method}, {"args", JavaToJson(arguments)}});
     };
 
     if (!options_.launch.StartScene()) throw Failure("there is no scene {}", options_.launch.scene);

@@ -74,6 +74,8 @@ private:
     RandomStream random_;
     /// Those that are down, and where.
     std::map<int, Vec2> fingers_;
+    /// It keeps its answers over a restart.
+    std::shared_ptr<JavaBridge> scriptedSdk_;
     Object listener_;
     std::optional<Engine> engine_;
 };

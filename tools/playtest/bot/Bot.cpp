@@ -1,0 +1,151 @@
+#include "playtest/bot/Bot.h"
+
+#include "play/NewCircleControl.h"
+#include "play/hud/NewGamePanel.h"
+#include "playtest/GameState.h"
+#include "playtest/Screenful.h"
+#include "shell/panels/UIPanelManager.h"
+#include "shell/views/UIManager.h"
+#include "stage/launcher/C3PlayerControl.h"
+
+namespace gr {
+namespace {
+
+constexpr std::string_view kFireButton = "GameFire.OnPointDown";
+constexpr auto kFrame = static_cast<float>(Playthrough::kFrame);
+
+// Seconds.
+constexpr float kTimingError = 0.08f;
+constexpr float kCasualLead = 0.2f;
+/// A chance that lasts this long either side of a shot needs no better aim.
+constexpr float kAmpleSlack = 0.15f;
+constexpr float kLeastSlack = 0.03f;
+/// Of waiting, after which the least slack will do; a wasteful break will do; anything will do.
+constexpr float kEager = 2, kBored = 20, kDesperate = 60;
+constexpr double kLongestStall = 120;
+
+/// What the game adds for each small level won.
+constexpr int kBallsPerCentre = 5;
+
+/// The ways out of a pop-up that cost and grant nothing, the best first.
+constexpr std::string_view kWaysOut[] = {"RedpacketADUI.BtnEvnt_Close", "GuidePanel.OnClickedClose",
+                                         "NewSkinPanel.OnClickedClose", "GetMorePanel.OnClickedClose",
+                                         // The guide to the skill bar ends only when a prop is used.
+                                         "GameProp_Break.OnClickedOneCircle", "GameProp_Break.OnClickedContinuous"};
+
+bool IsBreak(const Outcome& outcome) {
+    return outcome.kind != Kind::unbreakable && outcome.kind != Kind::centre;
+}
+
+bool IsClosed(const SeenRing& ring) {
+    return !ring.open && !ring.host;
+}
+
+float Gaussian(RandomStream& random) {
+    const float size = std::sqrt(-2 * std::log(1 - random.Unit()));
+    return size * std::cos(2 * kPi * random.Unit());
+}
+
+}  // namespace
+
+void Bot::PlayLevel() {
+    if (!UIPanelManager::instance().PanelIsOpen(PanelName::NewGamePanel)) throw Failure("no level is running");
+    float waited = 0;
+    for (double lastShot = Clock::RealNow(); LevelResult() == Result::none;) {
+        if (Clock::RealNow() > lastShot + kLongestStall) throw Failure("the level is stuck: {}", DumpJson(GameState()));
+        if (!Watch() || !ShouldFire(waited += kFrame)) continue;
+        Fire();
+        waited = 0;
+        lastShot = Clock::RealNow();
+    }
+    Dismiss();
+}
+
+void Bot::Shoot(Kind kind, double seconds) {
+    const Wish wish = [kind](const Outcome& outcome) { return outcome.kind == kind; };
+    for (const double end = Clock::RealNow() + seconds; !Watch() || !IsTheMoment(wish, kLeastSlack);)
+        if (Clock::RealNow() > end) throw Failure("no ball could reach {} in {} s", EnumName(kind), seconds);
+    Fire();
+    for (const double end = Clock::RealNow() + seconds; BallsInFlight() > 0 && Clock::RealNow() < end;) game_.Frame();
+}
+
+void Bot::Dismiss() {
+    for (const double end = Clock::RealNow() + kLongestStall; ClosePopUp();)
+        if (Clock::RealNow() > end) throw Failure("a pop-up does not close: {}", DumpJson(GameState()));
+}
+
+bool Bot::ClosePopUp() {
+    const UIPanelManager& panels = UIPanelManager::instance();
+    const UIManager* views = UIManager::Instance();
+    if (!panels.PanelIsOpen(PanelName::GuidePanel) && !panels.PanelIsOpen(PanelName::NewSkinPanel) &&
+        !panels.PanelIsOpen(PanelName::GetMorePanel) && !(views && views->IsOpening("RedpacketADUI")))
+        return false;
+
+    game_.Wait(0.3);  // it is easing in
+    std::optional<Vec2> point;
+    for (const std::string_view handler : kWaysOut)
+        if (!point) point = FindTouchPoint(handler);
+    // The guide to continuous fire ends with a shot.
+    if (!point) point = FindTouchPoint(kFireButton);
+    if (point) game_.Tap(*point, game_.FreeFinger());
+    return true;
+}
+
+bool Bot::Watch() {
+    if (ClosePopUp()) return false;
+    game_.Frame();
+    const NewCircleControl& level = NewCircleControl::instance();
+    if (!level.IsGamePlay()) return false;
+    watcher_.Look();
+    return level.CanFire() && BallsInFlight() == 0 && watcher_.launcherReady();
+}
+
+float Bot::lead() const {
+    return style_ == Style::casual ? kCasualLead : 0;
+}
+
+bool Bot::IsTheMoment(const Wish& wish, float slack) const {
+    const auto granted = [&](float offset) {
+        const Outcome outcome = Forecast(watcher_.level(), lead() + offset);
+        return outcome.certain && wish(outcome);
+    };
+    const auto lasts = [&](float direction) {
+        float seconds = 0;
+        while (seconds < kAmpleSlack && granted(direction * (seconds + kFrame))) seconds += kFrame;
+        return seconds;
+    };
+    if (!granted(0)) return false;
+    const float before = lasts(-1);
+    if (before < slack) return false;
+    const float after = lasts(1);
+    return after >= slack && before >= after;
+}
+
+int Bot::SpareBalls() const {
+    constexpr int kInHand = 2;
+    const auto& rings = watcher_.level().rings;
+    const int neededHere = static_cast<int>(std::ranges::count_if(rings, IsClosed)) + 1;
+    const int neededPerLevel = static_cast<int>(std::ranges::count(rings, std::nullopt, &SeenRing::host)) + 1 + kInHand;
+    const int neededLater = SmallLevelsLeft() * std::max(neededPerLevel - kBallsPerCentre, 0);
+    return C3PlayerControl::instance().GetBallNum() - neededHere - kInHand - neededLater;
+}
+
+bool Bot::ShouldFire(float waited) const {
+    if (waited > kDesperate) return true;
+    const float slack = Lerp(kAmpleSlack / 2, kLeastSlack, waited / kEager);
+    const bool canSpend = SpareBalls() > 0 || waited > kBored;
+
+    const bool saveCentre = style_ == Style::thorough && SpareBalls() > 0 && waited < kBored / 2;
+    const auto isCentre = [](const Outcome& outcome) { return outcome.kind == Kind::centre; };
+    const auto isWorthABall = [&](const Outcome& outcome) {
+        return IsBreak(outcome) && (canSpend || outcome.kind == Kind::bullet || IsClosed(*outcome.ring));
+    };
+    return (!saveCentre && IsTheMoment(isCentre, slack)) || IsTheMoment(isWorthABall, slack);
+}
+
+void Bot::Fire() {
+    if (style_ == Style::casual) game_.Wait(kCasualLead + kTimingError * Gaussian(game_.random()));
+    if (const auto point = FindTouchPoint(kFireButton)) game_.Tap(*point, game_.FreeFinger());
+}
+
+}  // namespace gr
