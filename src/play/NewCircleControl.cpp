@@ -21,11 +21,11 @@
 #include "stage/camera/C3CameraControl.h"
 #include "stage/colors/C3ColorControl.h"
 #include "stage/launcher/C3PlayerControl.h"
-#include "stage/props/C3LevelPath.h"
-#include "stage/props/C3LevelState.h"
+#include "stage/path/C3LevelPath.h"
+#include "stage/path/C3LevelState.h"
 #include "stage/props/GameCenterItem.h"
 #include "stage/props/GamePropReplaceEffect.h"
-#include "stage/props/GridDissolve.h"
+#include "stage/grid/GridDissolve.h"
 
 namespace gr {
 namespace {
@@ -107,8 +107,7 @@ void NewCircleControl::IniLevel(const CircleData* cdata, const LevelData& lvdata
 
 void NewCircleControl::MapMoveRotate() {
     C3LevelPath::instance().ClearGrid();
-    const auto path = C3LevelPath::instance().GetLevelPath(1);
-    centerpoint.assign(path.begin(), path.end());
+    centerpoint = C3LevelPath::instance().GetLevelPath(1);
     curlevelIdx = 0;
     tween::Kill(*mapmove);
     mapmove->SetRotation(centerpoint[0]->point_battery->rotation());
@@ -130,8 +129,7 @@ void NewCircleControl::IniCenter() {
         C3PlayerControl::speedRate = 0;
         C3PlayerControl::instance().InitData(C3PlayerControl::SelectedSkin(), level->bullet);
 
-        const auto path = C3LevelPath::instance().GetLevelPath(static_cast<int>(level->AllLevel().size()));
-        centerpoint.assign(path.begin(), path.end());
+        centerpoint = C3LevelPath::instance().GetLevelPath(static_cast<int>(level->AllLevel().size()));
         for (const Ref<C3LevelPathItem>& point : centerpoint) {
             if (allcenter.empty())
                 allcenter.emplace_back(obj_centeritem->Clone(obj_centeritem->parent()).Get<GameCenterItem>());
@@ -301,7 +299,7 @@ void NewCircleControl::PlayCenter(std::string_view state) {
 
 void NewCircleControl::CenterPlayEnd() {
     if (usedcenter.empty()) return;
-    if (Animator* effect = usedcenter.front()->animator_qitai()) effect->Play("centereffect_end");
+    if (const Ref<Animator> effect = usedcenter.front()->animator_qitai()) effect->Play("centereffect_end");
 }
 
 void NewCircleControl::ClearCircle() {

@@ -6,6 +6,7 @@
 
 varying vec2 v_Uv;
 varying vec3 v_Normal;
+varying vec3 v_ToCamera;
 varying vec4 v_Color;
 
 #ifdef VERTEX
@@ -16,6 +17,9 @@ void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
     v_Uv = a_Uv * _MainTexScale + _MainTexOffset;
     v_Normal = mat3(u_View) * (mat3(u_Model) * a_Normal);
+    // In view space, like the normal. An orthographic camera leaves w alone.
+    bool parallel = u_ViewProjection[0].w == 0.0 && u_ViewProjection[1].w == 0.0 && u_ViewProjection[2].w == 0.0;
+    v_ToCamera = parallel ? vec3(0.0, 0.0, -1.0) : -(u_View * world).xyz;
     v_Color = a_Color * u_Tint;
     gl_Position = u_ViewProjection * world;
 }
@@ -37,5 +41,8 @@ void main() {
     vec3 color = mix(_ShadeColor.rgb, _Color.rgb, light) * (paint.rgb + 1.0 - paint.a) * v_Color.rgb;
     color += _ReflectColor.rgb * _ReflectColor.a * rim * rim + _SpecColor.rgb * _SpecColor.a * shine * shine;
     o_Color = vec4(min(color, 1.0), 1.0) * _Color.a * v_Color.a;
+    // Fades the last pixel of a rounded outline; flat faces are left alone.
+    float facing = dot(normal, normalize(v_ToCamera));
+    o_Color *= Saturate(facing / (2.0 * fwidth(facing) + 1e-5));
 }
 #endif

@@ -10,7 +10,7 @@ void main() {
 #if PASS == 0
     vec2 d = SourceTexel();
     vec3 color = (Source(v_Uv + d) + Source(v_Uv - d) + Source(v_Uv + vec2(d.x, -d.y)) + Source(v_Uv - vec2(d.x, -d.y))).rgb / 4.0;
-    float brightness = max(color.r, max(color.g, color.b));
+    float brightness = dot(color, vec3(0.33, 0.42, 0.25));
     o_Color = vec4(color * Saturate((brightness - _Threshold) / (1.001 - _Threshold)), 0.0);
 #elif PASS == 1
     o_Color = BlurAlong(vec2(u_TargetSize.y / u_TargetSize.x / 200.0, 0.0));

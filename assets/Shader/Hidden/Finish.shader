@@ -26,7 +26,7 @@ void main() {
 #ifdef ANTIALIAS
     o_Color = Smoothed();
 #else
-    o_Color = Source(v_Uv);
+    o_Color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
 #endif
 #ifdef BLOOM
     o_Color.rgb += textureLod(_Glow, v_Uv, 0.0).rgb * (1.0 - 0.6 * o_Color.rgb);

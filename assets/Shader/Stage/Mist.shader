@@ -6,5 +6,5 @@
 #ifndef VERTEX
 uniform sampler2D _MainTex;
 
-vec4 Shade(vec2 uv) { return textureLod(_MainTex, uv, 0.0).r * v_Color; }
+vec4 Shade(vec2 uv) { return Unfiltered(_MainTex, uv).r * v_Color; }
 #endif

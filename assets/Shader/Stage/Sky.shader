@@ -1,5 +1,6 @@
 // Adds a turning nebula to the camera's background colour. The texture's red is in the scheme's colour, its green in
 // the second one.
+#pragma blend Off
 #pragma depth Off
 #include "Common"
 
@@ -23,7 +24,7 @@ uniform vec4 _TintColor = vec4(1);
 uniform vec4 _Tint = vec4(1);
 
 void main() {
-    vec4 clouds = textureLod(_MainTex, v_Uv, 0.0);
-    o_Color = vec4(_TintColor.rgb * _TintColor.a * clouds.r + _Tint.rgb * _Tint.a * clouds.g, 0.0);
+    vec4 clouds = Unfiltered(_MainTex, v_Uv);
+    o_Color = vec4(u_Tint.rgb + _TintColor.rgb * _TintColor.a * clouds.r + _Tint.rgb * _Tint.a * clouds.g, 1.0);
 }
 #endif

@@ -49,7 +49,8 @@ void CameraPass::DrawScene(const Camera& camera, std::span<Renderer* const> rend
     painter_.SetCamera(camera);
     if (camera.clear) painter_.Clear(camera.backgroundColor);
     painter_.ClearDepth();
-    if (const Skybox* sky = RunningOn<Skybox>(camera); sky && sky->material) painter_.Cover(*sky->material, nullptr);
+    if (const Skybox* sky = RunningOn<Skybox>(camera); sky && sky->material)
+        painter_.Cover(*sky->material, nullptr, 0, camera.backgroundColor);
 
     const Mat4 view = camera.view();
     items_.clear();

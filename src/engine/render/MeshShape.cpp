@@ -84,19 +84,59 @@ MeshData Sphere(const MeshShape& s) {
     });
 }
 
-MeshData Torus(const MeshShape& s) {
+/// Leads an outline round the ring, and turns it about each end. `outline(v)` gives a point and a normal, each as
+/// (outward, frontward); the point is in halves of the thickness.
+template <class Outline>
+MeshData Sweep(const MeshShape& s, int rows, Outline outline) {
+    constexpr int kEndSteps = 4;
     const int along = Steps(s.segments, 48);
-    const int endSteps = s.angle < 360 ? 3 : 0;
-    const int columns = along + 2 * endSteps;
-    return Surface(columns, Steps(s.rings, 8), [&](float u, float v) {
-        const float step = std::round(u * columns) - endSteps;
-        const float onTube = std::clamp<float>(step, 0, along);
-        const float turn = onTube / along * glm::radians(s.angle);
-        const float overEnd = (step - onTube) / 3 * kPi / 2;
-        const Vec3 across = Around(turn) * std::cos(v * 2 * kPi) + kFront * std::sin(v * 2 * kPi);
-        const Vec3 normal = across * std::cos(overEnd) + Around(turn + kPi / 2) * std::sin(overEnd);
-        return SurfacePoint{Around(turn) * s.radius + normal * s.thickness / 2.0f, normal};
+    const int before = s.angle < 360 ? kEndSteps : 0;
+    const int columns = along + 2 * before;
+    return Surface(columns, rows, [&](float u, float v) {
+        const float step = std::round(u * columns) - before;
+        const float onRing = std::clamp<float>(step, 0, along);
+        const float turn = onRing / along * glm::radians(s.angle);
+        const float overEnd = (step - onRing) / kEndSteps * kPi / 2;
+        const auto place = [&](Vec2 p) {
+            return Around(turn) * p.x * std::cos(overEnd) + Around(turn + kPi / 2) * std::abs(p.x) * std::sin(overEnd) +
+                   kFront * p.y;
+        };
+        const auto [point, normal] = outline(v);
+        return SurfacePoint{Around(turn) * s.radius + place(point) * s.thickness / 2.0f, place(normal)};
     });
+}
+
+MeshData Torus(const MeshShape& s) {
+    return Sweep(s, Steps(s.rings, 8), [](float v) {
+        const Vec2 point = Around(v * 2 * kPi);
+        return std::pair(point, point);
+    });
+}
+
+MeshData Slab(const MeshShape& s) {
+    static const Vec2 kOutline[] = {{-1, -1}, {-1, 1}, {0, 1.15f}, {1, 1}, {1, -1}};
+    return Sweep(s, 4, [](float v) {
+        const Vec2 point = kOutline[RoundToInt(v * 4)];
+        return std::pair(point, glm::normalize(Vec2(point.x, std::max(point.y, 0.0f))));
+    });
+}
+
+MeshData Lattice(const MeshShape& s) {
+    MeshData mesh;
+    for (const int axis : {0, 1}) {
+        const float spacing = std::max(s.size[axis], s.radius / 100);
+        for (float offset = (0.5f - std::round(s.radius / spacing)) * spacing; offset < s.radius; offset += spacing) {
+            const float length = 2 * std::sqrt(std::max(s.radius * s.radius - offset * offset, 0.0f));
+            const int steps = RoundToInt(length / (2 * s.radius) * Steps(s.segments, 24)) + 1;
+            mesh.Append(Surface(steps, 1, [&](float u, float v) {
+                Vec3 position;
+                position[axis] = offset + (v - 0.5f) * s.thickness;
+                position[1 - axis] = (u - 0.5f) * length;
+                return SurfacePoint{position, kFront};
+            }));
+        }
+    }
+    return mesh;
 }
 
 MeshData Cone(const MeshShape& s) {
@@ -201,6 +241,10 @@ MeshData Unplaced(const MeshShape& s) {
             return Sphere(s);
         case ShapeKind::Torus:
             return Torus(s);
+        case ShapeKind::Slab:
+            return Slab(s);
+        case ShapeKind::Lattice:
+            return Lattice(s);
         case ShapeKind::Cone:
             return Cone(s);
         case ShapeKind::Star:

@@ -44,7 +44,7 @@ struct Painter::State {
     void DrawElements(size_t count);
     /// Makes room for more triangles in the batch, and returns the index that the first of their vertices gets.
     uint32_t Continue(const Material& material, const Texture* texture, std::span<const Vertex> added);
-    void Flush(int pass = 0);
+    void Flush(int pass = 0, Color tint = kWhite);
 
     const Camera* camera = nullptr;
     ViewUniforms view;
@@ -115,8 +115,8 @@ uint32_t Painter::State::Continue(const Material& material, const Texture* textu
     return first;
 }
 
-void Painter::State::Flush(int pass) {
-    if (!indices.empty() && Use(*batchMaterial, {}, batchTexture, pass)) {
+void Painter::State::Flush(int pass, Color tint) {
+    if (!indices.empty() && Use(*batchMaterial, {.tint = tint}, batchTexture, pass)) {
         glBindVertexArray(vertexArray.name());
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
@@ -228,12 +228,12 @@ void Painter::TakeBackdrop() {
     state_->backdropTaken = true;
 }
 
-void Painter::Cover(const Material& material, const Texture* texture, int pass) {
+void Painter::Cover(const Material& material, const Texture* texture, int pass, Color tint) {
     static const Vertex kCorners[] = {
         {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
     Flush();
     DrawQuads(kCorners, material, texture);
-    state_->Flush(pass);
+    state_->Flush(pass, tint);
 }
 
 void Painter::Flush() {

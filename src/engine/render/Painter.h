@@ -62,7 +62,7 @@ private:
     /// Copies what the target shows into the texture that glass refracts.
     void TakeBackdrop();
     /// Covers the target with one pass of a material.
-    void Cover(const Material& material, const Texture* texture, int pass = 0);
+    void Cover(const Material& material, const Texture* texture, int pass = 0, Color tint = kWhite);
     void Flush();
     int TakeDrawCalls();
 

@@ -4,6 +4,7 @@
 #include "framework/Const.h"
 #include "monetization/sdk/RedpacketSDKManager.h"
 #include "monetization/views/RedpacketADUI.h"
+#include "shell/views/UIManager.h"
 
 namespace gr {
 
@@ -16,6 +17,11 @@ DESCRIBE(SdkParams, void, RedPacketBall, GetBallRewardCoin, GetSettlementRewardC
 
 int SdkParams::GetBallRewardCoin() {
     return RedpacketSDKManager::Instance().getBallHitReward();
+}
+
+bool SdkParams::MayOffer() const {
+    const UIManager* views = UIManager::Instance();
+    return !IsRedPacketBall() && !(views && views->IsOpening(RedpacketADUI::NAME));
 }
 
 SdkParams::Offer SdkParams::GetSettlementRewardCoin() {

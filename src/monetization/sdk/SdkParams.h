@@ -16,6 +16,9 @@ public:
     /// Beans for the tip over a hit arc; 0 or less for no tip.
     int GetBallRewardCoin();
 
+    /// Play makes no offer of its own while the red ball is due or another offer shows.
+    bool MayOffer() const;
+
     Offer GetSettlementRewardCoin();
     void ShowSettlementRedPacket();
 

@@ -24,6 +24,13 @@ constexpr int kCoinTemplates = 9;
 DESCRIBE(GameGoldBreakEff, Component, sound_fly_gold_end, offset_minX, offset_maxX, offset_minY, offset_maxY,
          time_fly_1, time_fly_2);
 
+GameGoldBreakEff& GameGoldBreakEff::Take() {
+    SceneObject& effect = C3SegmentPool::instance().GetGoldEffectObject();
+    CommonFunc::ResetParent(effect, &UIPanelManager::instance().PanelParent());
+    effect.SetActive(true);
+    return *effect.Get<GameGoldBreakEff>();
+}
+
 void GameGoldBreakEff::OnEnable() {
     UTimer::AddTimer(time_fly_1 + time_fly_2, {this, [this] { C3SegmentPool::instance().BackGoldEffect(object()); }});
 }

@@ -24,6 +24,9 @@ public:
     float time_fly_1 = 0.4f;
     float time_fly_2 = 0.4f;
 
+    /// One from the stage's pool, shown under the panel root.
+    static GameGoldBreakEff& Take();
+
     /// One coin from each object.
     void SetValue(std::span<const Ref<SceneObject>> startPos);
     /// `num` coins from one object. Those of a centre land without a sound each.

@@ -67,7 +67,9 @@ void GameGoldPanel::ShowGoldNumAnim(float delay) {
 }
 
 void GameGoldPanel::NewGamePanel_eventUpdateGameGoldState(bool state) {
-    animator_state->Play(state ? "GameGold_Open" : "GameGold_Close");
+    // Asked to be as it is, it must not blink.
+    const bool shown = animator_state->state() != "GameGold_Close";
+    if (state != shown) animator_state->Play(state ? "GameGold_Open" : "GameGold_Close");
     if (state) ResetTransBar();
 }
 

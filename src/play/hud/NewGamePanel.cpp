@@ -25,10 +25,9 @@
 #include "shell/feedback/Toast.h"
 #include "shell/panels/UIPanelManager.h"
 #include "shell/settings/SettingPanel.h"
-#include "shell/views/UIManager.h"
 #include "stage/camera/C3CameraControl.h"
 #include "stage/launcher/C3PlayerControl.h"
-#include "stage/props/C3LevelState.h"
+#include "stage/path/C3LevelState.h"
 
 namespace gr {
 namespace {
@@ -270,6 +269,7 @@ Routine NewGamePanel::ContinueGame() {
 // --- Going on
 
 void NewGamePanel::OnClickedNext() {
+    if (C3CameraControl::instance().IsFlying()) return;
     const int id =
         IsSpecial ? kSpecialBase + SpecialIdx
                   : WrapLevel(PlayerData::instance().GetCurLevelID(), ConstData::LEVEL_MAX(), ConstData::LEVEL_LOOP());

@@ -10,7 +10,7 @@
 #include "shell/panels/UIPanelManager.h"
 #include "stage/camera/C3CameraControl.h"
 #include "stage/launcher/C3PlayerControl.h"
-#include "stage/props/C3LevelState.h"
+#include "stage/path/C3LevelState.h"
 
 namespace gr {
 namespace {

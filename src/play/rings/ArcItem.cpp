@@ -130,9 +130,9 @@ Routine ArcItem::UpdateAlpha() {
     const float hold = ConstData::CIRCLE_TRANSPARENT_CONTINUED_TIME();
     C3ColorControl& colors = C3ColorControl::instance();
 
-    for (float from = colors.GetGlassAttribute(MaterialIdx()).Transparency, to = 0;; std::swap(from, to)) {
+    for (float from = colors.GetGlassShaderAttribute(MaterialIdx()).Transparency, to = 0;; std::swap(from, to)) {
         for (float clock = UnpausedDelta(); clock < fade; clock += UnpausedDelta()) {
-            colors.ChangeGlassMaterialAlpha(*curMaterial, Lerp(from, to, clock / fade));
+            colors.ChangeGlassMaterialAlpha(*curMaterial, from, to, clock / fade);
             co_await NextFrame();
         }
         co_await Seconds(hold);

@@ -274,7 +274,6 @@ Routine C3CameraControl::ChangeMaterialColor(std::shared_ptr<Material> /*materia
 
 void C3CameraControl::SetQuality(QualityEnum state) {
     if (Bloom* quality = object().Get<Bloom>()) quality->SetEnabled(state == QualityEnum::HIGHT);
-    camera3d().antialias = state != QualityEnum::LOW;
     if (obj_gridbg) obj_gridbg->SetActive(false);
 
     const std::shared_ptr<Shader> shader = C3ColorControl::GlassShaderFor(state);

@@ -85,8 +85,8 @@ void GlProgram::FindUniforms(const ShaderSource& source) {
     }
 }
 
-void GlProgram::Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material, const Texture* mainTexture,
-                    const Texture& white) {
+void GlProgram::Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material,
+                    const Texture* mainTexture, const Texture& white) {
     glUseProgram(program_.name());
     glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(object.model));
     glUniform4fv(tint_, 1, glm::value_ptr(object.tint));

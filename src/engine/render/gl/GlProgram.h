@@ -41,8 +41,8 @@ public:
 
     /// Makes it the current program and gives it all its values. `mainTexture`, if any, stands in for "_MainTex", and
     /// `white` for every texture that is not set.
-    void Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material, const Texture* mainTexture,
-             const Texture& white);
+    void Use(const ViewUniforms& view, const ObjectUniforms& object, const Material& material,
+             const Texture* mainTexture, const Texture& white);
 
 private:
     struct Property {
