@@ -56,7 +56,7 @@ void Press(Playthrough& game, std::string_view handler) {
 void ClaimAchievements() {
     AchieveManager& achievements = AchieveManager::instance();
     for (AchievementInfo* info : std::vector(achievements.CompletedList))
-        if (info->State == AchievementState::Completed) achievements.GetAchieveReward(*info);
+        if (info->IsCompleted == AchievementState::Completed) achievements.GetAchieveReward(*info);
 }
 
 /// Buys the cheapest locked skin if the gold is there.

@@ -14,6 +14,7 @@ vec4 Shade(vec2 uv) {
     line *= line;
     line *= line * line;
     float tail = 1.0 - _Tail * fract(uv.x);
+    tail *= min(mix(1.0, fract(uv.x) * 40.0, _Tail), 1.0);
     return v_Color * (halo * _Halo + line * _Line) * tail * tail;
 }
 #endif

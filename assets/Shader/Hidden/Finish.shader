@@ -29,7 +29,7 @@ void main() {
     o_Color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
 #endif
 #ifdef BLOOM
-    o_Color.rgb += textureLod(_Glow, v_Uv, 0.0).rgb * (1.0 - 0.6 * o_Color.rgb);
+    o_Color.rgb += textureLod(_Glow, v_Uv, 0.0).rgb * (1.0 - o_Color.rgb);
 #endif
 }
 #endif

@@ -10,7 +10,7 @@ varying vec2 v_Line;  // the place across the strip, and the brightness
 uniform float _Amount = 1.0;
 uniform float _Inward = 0.0;
 uniform float _Radius = 6.5;
-uniform float _Intensity = 0.2;
+uniform float _Intensity = 0.15;
 
 void main() {
     float reach = length(a_Position.xy) / _Radius;

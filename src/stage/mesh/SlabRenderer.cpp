@@ -80,7 +80,8 @@ void RoundSlab(const MeshData& source, MeshData& rounded) {
 
     if (rounded.positions.empty()) return;
     const auto [front, back] = std::ranges::minmax(rounded.positions, {}, [](const Vec3& p) { return p.z; });
-    for (const Vec3& p : rounded.positions) rounded.uvs.emplace_back(p.z > front.z + kOnRidge, back.z - p.z);
+    for (const Vec3& p : rounded.positions)
+        rounded.uvs.emplace_back(p.z < front.z + kOnRidge ? 0 : p.z < back.z - kOnRidge ? 1 : 2, back.z - p.z);
 }
 
 void SlabRenderer::Draw(Painter& painter) {

@@ -15,8 +15,8 @@ private:
     uint64_t roundedFrom_ = 0;
 };
 
-/// Fills `rounded` with the welded triangles of `source` and smooth normals. Its texture coordinates are what the glass
-/// shaders find the outline by: u is 0 on the ridge and 1 elsewhere, v the depth of the wall behind the vertex.
+/// Fills `rounded` with the welded triangles of `source` and smooth normals. Its texture coordinates tell the glass
+/// shaders where the edges are: u is 0 on the ridge, 1 at the front's edge and 2 at the back; v is the depth behind.
 void RoundSlab(const MeshData& source, MeshData& rounded);
 
 }  // namespace gr

@@ -37,8 +37,12 @@ bool IsBreak(const Outcome& outcome) {
     return outcome.kind != Kind::unbreakable && outcome.kind != Kind::centre;
 }
 
+bool IsMain(const SeenRing& ring) {
+    return !ring.host;
+}
+
 bool IsClosed(const SeenRing& ring) {
-    return !ring.open && !ring.host;
+    return IsMain(ring) && !ring.open;
 }
 
 float Gaussian(RandomStream& random) {
@@ -125,7 +129,7 @@ int Bot::SpareBalls() const {
     constexpr int kInHand = 2;
     const auto& rings = watcher_.level().rings;
     const int neededHere = static_cast<int>(std::ranges::count_if(rings, IsClosed)) + 1;
-    const int neededPerLevel = static_cast<int>(std::ranges::count(rings, std::nullopt, &SeenRing::host)) + 1 + kInHand;
+    const int neededPerLevel = static_cast<int>(std::ranges::count_if(rings, IsMain)) + 1 + kInHand;
     const int neededLater = SmallLevelsLeft() * std::max(neededPerLevel - kBallsPerCentre, 0);
     return C3PlayerControl::instance().GetBallNum() - neededHere - kInHand - neededLater;
 }
