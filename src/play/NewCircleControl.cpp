@@ -48,7 +48,7 @@ DESCRIBE(NewCircleControl, Component, allcircle, effect_replace, effect_replace_
          obj_left, obj_right, expediteValue, center_movetime, opencircle_delaytime, opencircletime, sound_Level_Change,
          isGamePlay, ispause, isexpedite, BigLevelData, curlevelIdx, stopgame, isreplace, IsGamePlay, IsPause, CanFire,
          SetGamePlay, GameOver, eventGamePause, SetExpediteState, Expedite, GetPitch, IsVeer, GetBigLevelCenterType,
-         CurIsGoldCenter, GetEulerAngles, MapMoveRotate, OpenFirstGrid, IniCenter, NextCenter, OpenAllCircle,
+         CurIsGoldCenter, GetEulerAngles, MapMoveRotate, OpenFirstGrid, IniCenter, NextCenter, EditorIniCenter, OpenAllCircle,
          CloseCreateEffect, CreateExpansionCircle, ShowNextCircle, PlayNext, PlayEnd, CenterPlayEnd, ClearCircle,
          ClearAll, GetColorIdx, GetColorByLevel, GetMaterialIdx, SetHitCircle, GetSoundPos, GetCircleItemExisting,
          CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15);
@@ -58,6 +58,10 @@ void NewCircleControl::OnStart() {
                                &StorePanel::eventGamePause, &GuidePanel::eventGamePause})
         pause->Add(this, &NewCircleControl::eventGamePause);
     ArcItem::eventBreakGlass.Add(this, &NewCircleControl::ArcItem_eventBreakGlass);
+    IniGlassMaterial();
+}
+
+void NewCircleControl::IniGlassMaterial() {
     while (!material_model.empty() && std::ssize(unuseGlassMaterial) < kMaterialsInAdvance)
         unuseGlassMaterial.push_back(material_model[kUnbreakableGlass]->Clone());
 }
@@ -130,18 +134,27 @@ void NewCircleControl::IniCenter() {
         C3PlayerControl::instance().InitData(C3PlayerControl::SelectedSkin(), level->bullet);
 
         centerpoint = C3LevelPath::instance().GetLevelPath(static_cast<int>(level->AllLevel().size()));
-        for (const Ref<C3LevelPathItem>& point : centerpoint) {
-            if (allcenter.empty())
-                allcenter.emplace_back(obj_centeritem->Clone(obj_centeritem->parent()).Get<GameCenterItem>());
-            SceneObject& center = usedcenter.emplace_back(allcenter.back())->object();
-            allcenter.pop_back();
-            center.SetActive(false);
-            center.SetParent(obj_centeritem->parent());
-            center.SetLocalScale(Vec3(1));
-            center.SetPosition(point->point_center->position());
-        }
+        for (const Ref<C3LevelPathItem>& point : centerpoint) PlaceCenter(*point);
     }
     MoveCenter();
+}
+
+void NewCircleControl::EditorIniCenter() {
+    IniGlassMaterial();
+    centerpoint = C3LevelPath::instance().GetLevelPath(1);
+    curlevelIdx = 0;
+    PlaceCenter(*centerpoint[0]).SetActive(true);
+}
+
+SceneObject& NewCircleControl::PlaceCenter(const C3LevelPathItem& point) {
+    if (allcenter.empty()) allcenter.emplace_back(obj_centeritem->Clone(obj_centeritem->parent()).Get<GameCenterItem>());
+    SceneObject& center = usedcenter.emplace_back(allcenter.back())->object();
+    allcenter.pop_back();
+    center.SetActive(false);
+    center.SetParent(obj_centeritem->parent());
+    center.SetLocalScale(Vec3(1));
+    center.SetPosition(point.point_center->position());
+    return center;
 }
 
 void NewCircleControl::NextCenter() {

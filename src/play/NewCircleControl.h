@@ -102,6 +102,8 @@ public:
     void OpenFirstGrid();
     /// Starts the big level: loads the launcher, places the centres and goes to the first.
     void IniCenter();
+    /// For the editing scene: one centre, without a record, rings or play.
+    void EditorIniCenter();
     void NextCenter();
     void OpenAllCircle();
     void CloseCreateEffect();
@@ -168,6 +170,9 @@ private:
 
     void OnStart() override;
 
+    void IniGlassMaterial();
+    /// Takes a free centre and puts it there, hidden.
+    SceneObject& PlaceCenter(const C3LevelPathItem& point);
     void MoveCenter();
     void MoveToBattle(float movetime);
     void OnBattleReached();

@@ -1,7 +1,6 @@
 #include "play/ScoreRules.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace gr {
 
@@ -23,11 +22,6 @@ float StarBarFill(int score, std::array<int, 3> thresholds, float firstShare, fl
         from = std::max(to, 0);
     }
     return 1;
-}
-
-int WrapLevel(int level, int last, int loopStart) {
-    const int64_t length = int64_t{last} - loopStart + 1;
-    return level <= last || length <= 0 ? level : static_cast<int>(loopStart + (int64_t{level} - last) % length);
 }
 
 }  // namespace gr

@@ -13,7 +13,4 @@ HitType ComboWord(int breaksBefore);
 /// `laterShare` further on.
 float StarBarFill(int score, std::array<int, 3> thresholds, float firstShare, float laterShare);
 
-/// The level that stands for `level` once the `last` is passed: one of those from `loopStart` to the last.
-int WrapLevel(int level, int last, int loopStart);
-
 }  // namespace gr

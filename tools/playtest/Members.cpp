@@ -23,6 +23,12 @@ void* InstanceFor(const TypeInfo& type, bool isStatic) {
 }  // namespace
 
 Json GetMember(std::string_view name) {
+    if (const size_t dot = name.rfind('.'); dot != name.find('.')) {
+        const Json record = GetMember(name.substr(0, dot));
+        const std::string field(name.substr(dot + 1));
+        if (!record.contains(field)) throw Failure("{} has no field {}", name.substr(0, dot), field);
+        return record[field];
+    }
     const auto [type, member] = Split(name);
     Json value;
     if (const FieldInfo* field = type.FindField(member))

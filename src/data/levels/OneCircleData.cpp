@@ -3,6 +3,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/TextForms.h"
+#include "engine/core/reflect/Describe.h"
 
 namespace gr {
 namespace {
@@ -23,6 +24,9 @@ int Tally(const OneCircleData& ring, int perArc, int (CircleData::*perLevel)() c
 }
 
 }  // namespace
+
+DESCRIBE(ArcItemData, void, hitNum, arcType, levelId);
+DESCRIBE(OneCircleData, void, Speed, SpeedAdd, ShapeType, HitState, RotationY);
 
 OneCircleData::OneCircleData(float speed, float speedadd, std::string_view hit, int shape, int rotation_Y, int levelid,
                              int idx)

@@ -14,6 +14,11 @@ Sink& CurrentSink() {
     return sink;
 }
 
+Sink& CurrentTap() {
+    static Sink tap;
+    return tap;
+}
+
 spdlog::logger& Console() {
     static spdlog::logger console = [] {
         spdlog::logger logger("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -27,6 +32,7 @@ spdlog::logger& Console() {
 
 void Write(Level level, std::string_view text) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    if (const Sink& tap = CurrentTap()) tap(level, text);
     if (const Sink& sink = CurrentSink())
         sink(level, text);
     else
@@ -35,6 +41,10 @@ void Write(Level level, std::string_view text) {
 
 Sink SetSink(Sink sink) {
     return std::exchange(CurrentSink(), std::move(sink));
+}
+
+void SetTap(Sink tap) {
+    CurrentTap() = std::move(tap);
 }
 
 void Fatal(std::string_view text) {

@@ -15,6 +15,8 @@ void Write(Level level, std::string_view text);
 
 /// Sends every line to `sink` (to standard error when it is empty) and returns the sink it replaces.
 Sink SetSink(Sink sink);
+/// Shows every line to `tap` as well, wherever it goes.
+void SetTap(Sink tap);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

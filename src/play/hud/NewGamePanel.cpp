@@ -15,7 +15,6 @@
 #include "monetization/ads/GameADManager.h"
 #include "monetization/sdk/SdkParams.h"
 #include "play/NewCircleControl.h"
-#include "play/ScoreRules.h"
 #include "play/hud/GameScore.h"
 #include "play/props/GameProp_Break.h"
 #include "play/rewards/GameFailAd.h"
@@ -272,7 +271,7 @@ void NewGamePanel::OnClickedNext() {
     if (C3CameraControl::instance().IsFlying()) return;
     const int id =
         IsSpecial ? kSpecialBase + SpecialIdx
-                  : WrapLevel(PlayerData::instance().GetCurLevelID(), ConstData::LEVEL_MAX(), ConstData::LEVEL_LOOP());
+                  : PlayerData::instance().GetLoopedLevelID();
     if (!IsSpecial && !ConfigControl::instance().NewLevelConf().GetValueById(id))
         return LeaveTo(PanelName::LevelPanel, {});
     ResetData(id);

@@ -130,7 +130,7 @@ Routine ArcItem::UpdateAlpha() {
     const float hold = ConstData::CIRCLE_TRANSPARENT_CONTINUED_TIME();
     C3ColorControl& colors = C3ColorControl::instance();
 
-    for (float from = colors.GetGlassShaderAttribute(MaterialIdx()).Transparency, to = 0;; std::swap(from, to)) {
+    for (float from = colors.GetGlassShaderAttribute(MaterialIdx())._Transparency, to = 0;; std::swap(from, to)) {
         for (float clock = UnpausedDelta(); clock < fade; clock += UnpausedDelta()) {
             colors.ChangeGlassMaterialAlpha(*curMaterial, from, to, clock / fade);
             co_await NextFrame();

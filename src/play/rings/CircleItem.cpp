@@ -3,6 +3,7 @@
 #include "data/ConstData.h"
 #include "data/player/PlayerData.h"
 #include "engine/core/Clock.h"
+#include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/tween/Tween.h"
 #include "play/NewCircleControl.h"
@@ -12,7 +13,8 @@
 namespace gr {
 
 DESCRIBE(CircleItem, Component, speed, curSpeedAdd, closetime, circleidx, isleft, ChangeTurnTo, UpdateSpeed,
-         SetRoundPlayerSpeed, RadiusState, IsReplace, PropBreakAllArc, GetAllArcCount, IsHitAll, DoClose_Center);
+         SetRoundPlayerSpeed, RadiusState, IsReplace, PropBreakAllArc, GetAllArcCount, IsHitAll, DoClose_Center,
+         editorCircleData, cid, UpdateEditorCircleData);
 
 void CircleItem::CreateNewLevel(int cidx, const OneCircleData& data) {
     object().SetLocalEulerAngles(Vec3(0, data.RotationY, 0));
@@ -27,6 +29,20 @@ void CircleItem::CreateNewLevel(int cidx, const OneCircleData& data) {
             CreateArc(angle, arcdata.HitState[i], angle * static_cast<float>(i));
     }
     UpdateSpeed();
+}
+
+void CircleItem::UpdateEditorCircleData() {
+    constexpr std::string_view kPrefix = "circle_";
+    constexpr int kOutermost = 5;
+    ClearAllArc();
+    std::string_view name = object().name;
+    if (name.starts_with(kPrefix)) name.remove_prefix(kPrefix.size());
+    if (cid == -1) cid = ParseInt(name).value_or(-1);
+    if (cid < 0 || cid > kOutermost) return Log::Error("{} has no ring number to be edited by", object().name);
+
+    Log::Info("关卡第几圈 ={}", cid);
+    CreateNewLevel(cid, editorCircleData);
+    Log::Info("{}", editorCircleData.GetHitData());
 }
 
 void CircleItem::CreateArc(float angle, const ArcItemData& entry, float startangle) {

@@ -23,12 +23,17 @@ public:
     float curSpeedAdd = 1;
     /// Seconds.
     float closetime = 0.2f;
+    /// For the editing scene: the ring that is typed in, and its number, which -1 takes from the object's name.
+    OneCircleData editorCircleData;
+    int cid = -1;
 
     const OneCircleData& ArcData() const { return arcdata; }
     /// From 1, the innermost.
     int CircleIdx() const { return circleidx; }
 
     void CreateNewLevel(int cidx, const OneCircleData& data);
+    /// Rebuilds the ring from `editorCircleData` and logs its arc string.
+    void UpdateEditorCircleData();
     /// Back to hidden and empty.
     void ResetData();
     void ClearAllArc();

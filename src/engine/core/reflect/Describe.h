@@ -144,7 +144,7 @@ private:
         [[maybe_unused]] T* self = static_cast<T*>(instance);
         const auto invoke = [&](auto&... args) -> decltype(auto) {
             if constexpr (std::is_member_pointer_v<decltype(Method)>)
-                return (self->*Method)(args...);
+                return std::invoke(Method, self, args...);
             else
                 return Method(args...);
         };

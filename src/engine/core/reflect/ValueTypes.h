@@ -41,6 +41,10 @@ template <class T>
 const ValueType& Scalar();
 
 class EnumBase : public ValueType {
+public:
+    virtual std::span<const EnumEntry> Entries() const = 0;
+    virtual const std::type_info& EnumType() const = 0;
+
 protected:
     static std::optional<int> ReadEnum(std::span<const EnumEntry> entries, const Json& json, ReadContext& context);
     static void WriteEnum(std::span<const EnumEntry> entries, int value, Json& json);
@@ -52,7 +56,6 @@ public:
     void Write(const void* list, Json& json) const override;
     void Remap(void* list, const CloneMap& copies) const override;
 
-private:
     virtual const ValueType& Element() const = 0;
     virtual size_t Size(const void* list) const = 0;
     /// False if the list cannot have that size.
@@ -115,6 +118,8 @@ struct Value<T> : ValueType {
 template <class E>
 requires std::is_enum_v<E>
 struct Value<E> : EnumBase {
+    std::span<const EnumEntry> Entries() const override { return EnumEntries<E>(); }
+    const std::type_info& EnumType() const override { return typeid(E); }
     void Read(void* value, const Json& json, ReadContext& context) const override {
         if (const auto number = ReadEnum(EnumEntries<E>(), json, context))
             *static_cast<E*>(value) = static_cast<E>(*number);

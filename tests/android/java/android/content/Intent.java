@@ -1,0 +1,3 @@
+package android.content;
+
+public record Intent(String action, android.net.Uri uri) {}

@@ -1,0 +1,3 @@
+package com.qarmont.android.zqbusi;
+
+public class Storage {}
