@@ -244,6 +244,7 @@ void NewGamePanel::ShowFailUI() {
     adState->SetState(revive);
     adState->object().SetActive(revive);
     obj_failTip->SetActive(!revive);
+    SetGamePanel(false);
     ShowResult(*obj_fail);
     UTimer::AddTimer(0.5f, {this, [] { ShowEndAd(); }});
 }
@@ -269,9 +270,7 @@ Routine NewGamePanel::ContinueGame() {
 
 void NewGamePanel::OnClickedNext() {
     if (C3CameraControl::instance().IsFlying()) return;
-    const int id =
-        IsSpecial ? kSpecialBase + SpecialIdx
-                  : PlayerData::instance().GetLoopedLevelID();
+    const int id = IsSpecial ? kSpecialBase + SpecialIdx : PlayerData::instance().GetLoopedLevelID();
     if (!IsSpecial && !ConfigControl::instance().NewLevelConf().GetValueById(id))
         return LeaveTo(PanelName::LevelPanel, {});
     ResetData(id);
