@@ -2,6 +2,7 @@
 
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshShape.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -67,6 +68,11 @@ void CameraPass::DrawScene(const Camera& camera, std::span<Renderer* const> rend
         if (item.queue >= RenderQueue::Transparent && std::exchange(backdropDue, false)) painter_.TakeBackdrop();
         renderers[item.index]->Draw(painter_);
         painter_.SetClip(std::nullopt);
+    }
+    const std::shared_ptr<Material> rehearsed = std::move(rehearsed_);
+    if (rehearsed) {
+        painter_.DrawMesh(Mesh(MeshShape{.scale = Vec3(0)}.Build()), Mat4(1), *rehearsed);
+        painter_.DrawQuads(std::array<Vertex, 4>{}, *rehearsed);
     }
     painter_.Flush();
 }

@@ -20,6 +20,8 @@ public:
 
     /// A null `destination` is the window.
     void Draw(const Camera& camera, std::span<Renderer* const> renderers, RenderTexture* destination);
+    /// The next camera also draws with this material, as a mesh and as loose triangles, but covers no pixel.
+    void Rehearse(std::shared_ptr<Material> material) { rehearsed_ = std::move(material); }
     /// Frees the buffers that no camera has used since the last call.
     void DropIdleBuffers();
 
@@ -49,6 +51,7 @@ private:
     void DrawGlow(const Bloom& bloom, Buffers& buffers);
 
     Painter& painter_;
+    std::shared_ptr<Material> rehearsed_;
     std::vector<Item> items_;
     std::vector<std::unique_ptr<Buffers>> buffers_;
     Material bloom_{Shader::Find("Hidden/Bloom")};

@@ -75,7 +75,16 @@ bool Graphics::Prepare() {
         for (int pass = 0; pass < shader->source().passes; ++pass)
             for (unsigned keywords = 0; keywords < 1u << shader->source().keywords.size(); ++keywords)
                 sound &= shader->Program(pass, keywords) != nullptr;
+    for (PrepareGradually(); !unrehearsed_.empty();) Draw();
     return sound;
+}
+
+void Graphics::PrepareGradually() {
+    // A shader counts once with its defaults, and again for each material that gives it a texture.
+    unrehearsed_ = Resources::LoadAll<Material>("Material");
+    std::erase_if(unrehearsed_, [](const auto& material) { return !material->GetTexture("_MainTex"); });
+    for (auto& shader : Resources::LoadAll<Shader>(Shader::kFolder))
+        unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
 }
 
 void Graphics::Draw() {
@@ -90,6 +99,10 @@ void Graphics::Draw() {
     if (std::ranges::none_of(cameras_, [](const Camera* camera) { return camera->clear && !camera->target; })) {
         device->painter.SetTarget(screen, true);
         device->painter.Clear(Color(0, 0, 0, 1));
+    }
+    if (!unrehearsed_.empty()) {
+        device->pass.Rehearse(std::move(unrehearsed_.back()));
+        unrehearsed_.pop_back();
     }
     for (const Camera* camera : cameras_)
         device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);

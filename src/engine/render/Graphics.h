@@ -32,6 +32,9 @@ public:
 
     /// Compiles every shader, so that none is compiled during play. False if one fails, or there is no device.
     bool Prepare();
+    /// The same, spread over the coming frames so that the first is not held up. A driver compiles once more when it
+    /// learns what a shader draws into, so each of those frames draws nothing with one more material.
+    void PrepareGradually();
     void Draw();
     /// Waits until the picture is complete.
     void Finish();
@@ -62,6 +65,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<Job> jobs_;
+    std::vector<std::shared_ptr<Material>> unrehearsed_;
     std::unique_ptr<Device> device_;
     int drawCalls_ = 0;
 };
