@@ -20,12 +20,12 @@
 #include "shell/settings/SettingPanel.h"
 #include "stage/camera/C3CameraControl.h"
 #include "stage/colors/C3ColorControl.h"
+#include "stage/grid/GridDissolve.h"
 #include "stage/launcher/C3PlayerControl.h"
 #include "stage/path/C3LevelPath.h"
 #include "stage/path/C3LevelState.h"
 #include "stage/props/GameCenterItem.h"
 #include "stage/props/GamePropReplaceEffect.h"
-#include "stage/grid/GridDissolve.h"
 
 namespace gr {
 namespace {
@@ -48,10 +48,10 @@ DESCRIBE(NewCircleControl, Component, allcircle, effect_replace, effect_replace_
          obj_left, obj_right, expediteValue, center_movetime, opencircle_delaytime, opencircletime, sound_Level_Change,
          isGamePlay, ispause, isexpedite, BigLevelData, curlevelIdx, stopgame, isreplace, IsGamePlay, IsPause, CanFire,
          SetGamePlay, GameOver, eventGamePause, SetExpediteState, Expedite, GetPitch, IsVeer, GetBigLevelCenterType,
-         CurIsGoldCenter, GetEulerAngles, MapMoveRotate, OpenFirstGrid, IniCenter, NextCenter, EditorIniCenter, OpenAllCircle,
-         CloseCreateEffect, CreateExpansionCircle, ShowNextCircle, PlayNext, PlayEnd, CenterPlayEnd, ClearCircle,
-         ClearAll, GetColorIdx, GetColorByLevel, GetMaterialIdx, SetHitCircle, GetSoundPos, GetCircleItemExisting,
-         CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15);
+         CurIsGoldCenter, GetEulerAngles, MapMoveRotate, OpenFirstGrid, IniCenter, NextCenter, EditorIniCenter,
+         OpenAllCircle, CloseCreateEffect, CreateExpansionCircle, ShowNextCircle, PlayNext, PlayEnd, CenterPlayEnd,
+         ClearCircle, ClearAll, GetColorIdx, GetColorByLevel, GetMaterialIdx, SetHitCircle, GetSoundPos,
+         GetCircleItemExisting, CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15);
 
 void NewCircleControl::OnStart() {
     for (Event<bool>* pause : {&NewGamePanel::eventGamePause, &SettingPanel::eventGamePause,
@@ -147,7 +147,8 @@ void NewCircleControl::EditorIniCenter() {
 }
 
 SceneObject& NewCircleControl::PlaceCenter(const C3LevelPathItem& point) {
-    if (allcenter.empty()) allcenter.emplace_back(obj_centeritem->Clone(obj_centeritem->parent()).Get<GameCenterItem>());
+    if (allcenter.empty())
+        allcenter.emplace_back(obj_centeritem->Clone(obj_centeritem->parent()).Get<GameCenterItem>());
     SceneObject& center = usedcenter.emplace_back(allcenter.back())->object();
     allcenter.pop_back();
     center.SetActive(false);

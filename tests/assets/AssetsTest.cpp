@@ -46,7 +46,8 @@ protected:
         component.type().ForEachField([&](const FieldInfo& field) {
             if (!field.name.starts_with("sound") || field.type != &ValueTypeOf<std::string>()) return;
             const auto& name = *static_cast<const std::string*>(field.address(&component));
-            EXPECT_TRUE(name.empty() || Resources::Has<AudioClip>("Sound/sfx/" + name)) << component.label() << ": " << name;
+            EXPECT_TRUE(name.empty() || Resources::Has<AudioClip>("Sound/sfx/" + name))
+                << component.label() << ": " << name;
         });
     }
 };

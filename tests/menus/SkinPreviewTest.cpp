@@ -3,7 +3,6 @@
 #include "menus/skins/SkinFingerTouch.h"
 #include "play/effects/BulletEffect.h"
 
-
 namespace gr {
 namespace {
 

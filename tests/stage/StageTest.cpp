@@ -58,7 +58,8 @@ TEST_F(StageTest, QualityPicksShaderTablesAndBloom) {
         EXPECT_EQ(director().mat_homecenter->shader->name(), shader);
         EXPECT_EQ(director().object().Get<Bloom>()->enabled(), bloom);
         EXPECT_EQ(glass.GetFloat("_Refraction") > 0, quality != QualityEnum::LOW);
-        EXPECT_EQ(colors().AllGlassShaderAttribute == colors().AllGlassShaderAttribute_HomeCenter, quality != QualityEnum::LOW);
+        EXPECT_EQ(colors().AllGlassShaderAttribute == colors().AllGlassShaderAttribute_HomeCenter,
+                  quality != QualityEnum::LOW);
     }
 }
 
@@ -124,8 +125,10 @@ TEST_F(StageTest, AGridDissolvesOnlyOnceItHasOpened) {
 using StageDecorationTest = EngineFixture;
 
 TEST_F(StageDecorationTest, StarsTakeEveryRowAndColumnOnce) {
-    auto& grid = *Spawn(R"({"C3GameGrid": {"parent_horizontal": "Rows", "parent_vertical": "Columns", "parent_star": ".",
-        "obj_item": "Line", "obj_star": "Line"}, "children": [{"name": "Rows"}, {"name": "Columns"}, {"name": "Line"}]})").Get<C3GameGrid>();
+    auto& grid =
+        *Spawn(R"({"C3GameGrid": {"parent_horizontal": "Rows", "parent_vertical": "Columns", "parent_star": ".",
+        "obj_item": "Line", "obj_star": "Line"}, "children": [{"name": "Rows"}, {"name": "Columns"}, {"name": "Line"}]})")
+             .Get<C3GameGrid>();
     int ends = 0;
     C3GameGrid::eventGameGridEnd.Add(&grid, [&] { ++ends; });
     Frames();

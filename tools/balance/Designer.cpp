@@ -64,7 +64,7 @@ constexpr int kFirstDesigned = 21;
 constexpr int kCentres[] = {20, 6, 0, 3, 12, 8};
 /// By ring, from the inside: the fewest sides with which polygons clear one another, and the usual number of arcs.
 constexpr int kFewestSides[] = {6, 6, 6, 8, 8};
-constexpr float kUsualArcs[] = {4, 6, 8, 9, 11};
+constexpr float kUsualArcs[] = {4, 5, 7, 8, 10};
 
 /// From -1 to 1: the beat of five levels, which ends on a hard one and starts again with an easy one.
 float Beat(int level) {
@@ -106,7 +106,7 @@ public:
             return items.empty() ? "0" : fmt::format("{}", fmt::join(items, ","));
         };
         rows_.big.update({{"center_type", kCentres[level_ % std::size(kCentres)]},
-                          {"bullet", 8 + 2 * count},
+                          {"bullet", 8 + 5 * count},
                           {"veer", list(veers)},
                           {"expand", list(expansions)},
                           {"gold_center", level_ % 5 == 3 ? 1 : 0}});
@@ -116,63 +116,85 @@ public:
 private:
     bool Has(Device device) const { return (devices_ & device) != 0; }
 
-    void AddSmallLevel(int id, int rings) {
-        if (Has(kNested)) rings = 4;
-        const int symmetry = random_.Range(2, 5);
-        const int bulletRing = random_.Range(1, Has(kNested) ? 3 : rings + 1);
-        const int oddRing = random_.Range(0, 2);
-        Json row = {{"id", id}, {"num", rings}};
+    /// One ring: a motif of `length` arcs, of which `walls` are unbreakable.
+    struct Plan {
+        ShapeTypeEnum shape = ShapeTypeEnum::Circle;
+        int length = 1;
+        int walls = 0;
 
-        for (int ring = 1; ring <= rings; ++ring) {
-            // Every other ring carries the level's devices, so that they stand out against plain ones.
-            const bool featured = ring % 2 == oddRing;
-            ShapeTypeEnum shape = Has(kPolygon) ? ShapeTypeEnum::Polygon : ShapeTypeEnum::Circle;
-            std::vector<std::string> motif;
-            float speed = (52 + 38 * heat_ - 5 * static_cast<float>(ring) + random_.Range(-7.0f, 7.0f)) * pace_;
+        float clearShare() const { return 1 - static_cast<float>(walls) / static_cast<float>(length); }
+    };
 
-            if (Has(kNested) && ring == 3) {
-                motif = {"-1"};  // room for the nested rings
-            } else if (Has(kNested) && ring == 4) {
-                shape = ShapeTypeEnum::Polyhedron;
-                motif.assign(symmetry == 2 ? 3 : 2, fmt::format("3:{}", AddNestedLevel(id)));
-                speed *= 0.6f;
-            } else {
-                float arcs = kUsualArcs[ring - 1] * (0.9f + 0.35f * heat_);
-                if (Has(kPolyhedra) && ring == rings) {
-                    shape = ShapeTypeEnum::Polyhedron;
-                    arcs = 4.5f * static_cast<float>(ring);
-                }
-                int length =
-                    std::max(RoundToInt(arcs / static_cast<float>(symmetry)), ring == 1 && symmetry > 2 ? 1 : 2);
-                while (shape == ShapeTypeEnum::Polygon && length * symmetry < kFewestSides[ring - 1]) ++length;
-                motif = Motif(length, ring == bulletRing, featured);
+    /// The rings of glass, from the inside.
+    std::vector<Plan> PlanRings(int count, int symmetry) {
+        std::vector<Plan> plans(count);
+        for (int i = 0; i < count; ++i) {
+            Plan& plan = plans[i];
+            float arcs = kUsualArcs[i] * (0.9f + 0.25f * heat_);
+            if (Has(kPolygon)) plan.shape = ShapeTypeEnum::Polygon;
+            if (Has(kPolyhedra) && i == count - 1) {
+                plan.shape = ShapeTypeEnum::Polyhedron;
+                arcs = 3.5f * static_cast<float>(count);
             }
+            plan.length = std::max(RoundToInt(arcs / static_cast<float>(symmetry)), i == 0 && symmetry > 2 ? 1 : 2);
+            while (plan.shape == ShapeTypeEnum::Polygon && plan.length * symmetry < kFewestSides[i]) ++plan.length;
+        }
 
-            std::vector<std::string> arcs;
-            for (int turn = 0; turn < (motif.size() == 1 && motif[0] == "-1" ? 1 : symmetry); ++turn)
-                arcs.insert(arcs.end(), motif.begin(), motif.end());
+        // With all the glass gone, the way to the centre is clear for about this share of the time. Any less is dull.
+        const float leastClear = Lerp(0.32f, 0.2f, heat_);
+        float clear = 1;
+        for (int tries = 0; tries < 20; ++tries) {
+            Plan& plan = plans[random_.Range(0, count)];
+            const Plan walled{plan.shape, plan.length, plan.walls + 1};
+            const float wouldBe = clear / plan.clearShare() * walled.clearShare();
+            if (walled.clearShare() < 0.5f || wouldBe < leastClear) continue;
+            plan = walled;
+            clear = wouldBe;
+        }
+        return plans;
+    }
+
+    void AddSmallLevel(int id, int rings) {
+        const int symmetry = random_.Range(2, 5);
+        const std::vector<Plan> plans = PlanRings(Has(kNested) ? 2 : rings, symmetry);
+        const int bulletRing = random_.Range(2, static_cast<int>(plans.size()) + 1);
+        const int oddRing = random_.Range(0, 2);
+
+        Json row = {{"id", id}, {"num", 0}};
+        const auto addRing = [&](const std::vector<std::string>& motif, int turns, ShapeTypeEnum shape, float pace) {
+            const int ring = row["num"] = row["num"].get<int>() + 1;
             const auto column = [&](const char* name) -> Json& { return row[fmt::format("c_{}_{}", ring, name)]; };
-            column("hit") = fmt::format("{}", fmt::join(arcs, ","));
-            const bool pulses = Has(kPulse) && featured;
-            column("speed") = RoundToInt(pulses ? speed * 0.7f : speed) * (ring == 1 && id % 2 == 0 ? -1 : 1);
+            const std::vector<std::string> repeated(turns, fmt::format("{}", fmt::join(motif, ",")));
+            const float speed = 56 + 44 * heat_ - 6 * static_cast<float>(ring) + random_.Range(-7.0f, 7.0f);
+            const bool pulses = Has(kPulse) && ring % 2 == oddRing;
+            column("hit") = fmt::format("{}", fmt::join(repeated, ","));
+            column("speed") = RoundToInt(speed * pace * (pulses ? 0.7f : 1)) * (ring == 1 && id % 2 == 0 ? -1 : 1);
             if (pulses) column("speed_add") = 2;
             if (shape != ShapeTypeEnum::Circle) column("shape") = static_cast<int>(shape);
+        };
+
+        // Every other ring carries the level's devices, so that they stand out against plain ones.
+        for (int ring = 1; const Plan& plan : plans) {
+            addRing(Motif(plan, ring == bulletRing, ring % 2 == oddRing), symmetry, plan.shape, pace_);
+            ++ring;
+        }
+        if (Has(kNested)) {
+            addRing({"-1"}, 1, ShapeTypeEnum::Circle, 0);  // room for the nested rings
+            addRing({fmt::format("3:{}", AddNestedLevel(id))}, symmetry == 2 ? 6 : symmetry, ShapeTypeEnum::Polyhedron,
+                    0.7f * pace_);
         }
         rows_.small.push_back(std::move(row));
     }
 
-    /// At least one of its arcs can be broken, so every ring can be opened.
-    std::vector<std::string> Motif(int length, bool withBullet, bool featured) {
+    std::vector<std::string> Motif(const Plan& plan, bool withBullet, bool featured) {
         const std::string glass = featured && Has(kCycling) ? "1:2" : featured && Has(kFading) ? "1:1" : "1";
         const std::string wall = featured && Has(kFading) ? "0:1" : "0";
-        const int walls = std::min(RoundToInt(static_cast<float>(length) * (0.3f + 0.2f * heat_)), length - 1);
-
-        std::vector<std::string> motif(length, glass);
-        const bool spread = length >= 4 && 2 * walls <= length && random_.Unit() < 0.6f;
-        for (int i = 0; i < walls; ++i) motif[length - 1 - (spread ? 2 * i : i)] = wall;
-        if (withBullet && length > 1)
+        std::vector<std::string> motif(plan.length, glass);
+        const int stride = random_.Range(1, 3);
+        for (int i = 0; i < plan.walls; ++i) motif[plan.length - 1 - stride * i] = wall;
+        if (withBullet)
             motif[0] = "2";
-        else if (length - walls >= 3 && random_.Unit() > 0.3f + 0.5f * heat_)
+        else if (plan.length - plan.walls >= 3 && random_.Unit() > 0.2f + 0.4f * heat_)
             motif[0] = "-1";
         return motif;
     }

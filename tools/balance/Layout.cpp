@@ -14,8 +14,8 @@ constexpr int kProvingPlays = 10;
 /// Apart from the seeds of the reports, so that those measure the level and not its tuning.
 constexpr uint64_t kFirstSeed = 1000;
 /// A person cannot see as far ahead as a bot, so difficulty must come from the rings and not from a bare stock.
-constexpr int kFewestBalls = 10;
-constexpr int kMostBalls = 32;
+constexpr int kFewestBalls = 12;
+constexpr int kMostBalls = 45;
 
 Trial Try(const LevelRows& rows, Style style, int play) {
     return TryLevel(rows.big["id"], style, kFirstSeed + play,
@@ -28,7 +28,7 @@ int FindStock(LevelRows rows, float winRate) {
     for (int play = 0; play < kTuningPlays && stock > kFewestBalls - 5 && stock < kMostBalls + 8; ++play) {
         rows.big["bullet"] = RoundToInt(stock);
         const float won = Try(rows, Style::casual, play).won;
-        stock += (winRate - won) * 30 / static_cast<float>(play + 6);
+        stock += (winRate - won) * 50 / static_cast<float>(play + 6);
     }
     return RoundToInt(stock);
 }

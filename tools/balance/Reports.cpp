@@ -16,7 +16,6 @@
 namespace gr {
 namespace {
 
-constexpr int kLastLevel = 100;
 /// Three stars need not come at the first try.
 constexpr int kTriesForThreeStars = 6;
 
@@ -101,7 +100,9 @@ bool ProveLevels(int seeds) {
 }
 
 bool DrawCurve(int seeds, const std::filesystem::path& picture) {
-    const std::vector<Json> levels = InParallel(kLastLevel, [&](int index) {
+    const auto lastLevel =
+        static_cast<int>(std::ranges::count_if(AllLevelIds(), [](int id) { return id < NewGamePanel::kSpecialBase; }));
+    const std::vector<Json> levels = InParallel(lastLevel, [&](int index) {
         std::array<int, 4> stars{};
         double seconds = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
@@ -124,10 +125,10 @@ bool DrawCurve(int seeds, const std::filesystem::path& picture) {
     const auto mean = [&](int first, int last) {
         return std::accumulate(&rates[first - 1], &rates[last - 1] + 1, 0.0) / (last - first + 1);
     };
-    for (int first = 1; first < kLastLevel; first += 10)
+    for (int first = 1; first + 9 <= lastLevel; first += 10)
         fmt::print("levels {} to {}: {:.0f} wins in 100\n", first, first + 9, mean(first, first + 9));
     if (!picture.empty()) Files::Write(picture, CurveSvg(rates));
-    return mean(1, 10) >= 90 && mean(80, kLastLevel) >= 40 && mean(80, kLastLevel) <= 75;
+    return lastLevel >= 80 && mean(1, 10) >= 90 && mean(80, lastLevel) >= 40 && mean(80, lastLevel) <= 75;
 }
 
 bool FollowEconomy(uint64_t seed) {

@@ -45,11 +45,11 @@ float StoredVolume(std::string_view key, float fallback) {
 
 DESCRIBE(PlayerLevelValue, void, levelid, usetime, maxscore, ispass);
 DESCRIBE(BulletState, void, skinId, isUnlock_Skin, isUnlock_Effect, skinType, achieveId);
-DESCRIBE(PlayerData, void, GetCurLevelID, GetLoopedLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish, GetLevelFinish,
-         GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState, SetVolumeState,
-         GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM, CloseVolumeByAd,
-         OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState, GetFreeProp,
-         SetFreeProp, allskin_bullet, GetSkinBullet, SetSkinBullet, SkinIsUnlock_Bullet, BuySkin_Bullet,
+DESCRIBE(PlayerData, void, GetCurLevelID, GetLoopedLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish,
+         GetLevelFinish, GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState,
+         SetVolumeState, GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM,
+         CloseVolumeByAd, OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState,
+         GetFreeProp, SetFreeProp, allskin_bullet, GetSkinBullet, SetSkinBullet, SkinIsUnlock_Bullet, BuySkin_Bullet,
          BuySkinEffect_Bullet, UnlockSkin_Bullet, UnlockSkin_BulletEffect, FreeAddBullet, EnoughBuySkinBullet,
          ResetTryOut, UpdateAllBullet, AddSkinAdSpeed_Bullet, GetSkinAdSpeed_Bullet, needTipsIds, IsTipNewSkinId,
          GetNeedTipSkin, GetLastTipSkin, SetNeedTipSkin, CanGetAdGift, GetAdGift, GetCurCoinAdNum, GetCoinAdNeedTime,

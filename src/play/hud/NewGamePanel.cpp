@@ -269,9 +269,7 @@ Routine NewGamePanel::ContinueGame() {
 
 void NewGamePanel::OnClickedNext() {
     if (C3CameraControl::instance().IsFlying()) return;
-    const int id =
-        IsSpecial ? kSpecialBase + SpecialIdx
-                  : PlayerData::instance().GetLoopedLevelID();
+    const int id = IsSpecial ? kSpecialBase + SpecialIdx : PlayerData::instance().GetLoopedLevelID();
     if (!IsSpecial && !ConfigControl::instance().NewLevelConf().GetValueById(id))
         return LeaveTo(PanelName::LevelPanel, {});
     ResetData(id);

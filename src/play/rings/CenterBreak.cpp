@@ -4,8 +4,8 @@
 #include "play/NewCircleControl.h"
 #include "play/gold/GameGoldBreakEff.h"
 #include "stage/camera/C3CameraControl.h"
-#include "stage/path/C3LevelPath.h"
 #include "stage/grid/GridDissolve.h"
+#include "stage/path/C3LevelPath.h"
 
 namespace gr {
 namespace {

@@ -64,7 +64,8 @@ TEST_F(EffectsTest, ShardsStartOnTheBrokenMeshAndTheEffectRemovesItself) {
 
 TEST_F(EffectsTest, ATrailRestsForASecondAfterItCloses) {
     auto& background = *Spawn(R"({"GameTrailBG": {"alltrail": "./*"},
-        "children": [{"name": "Trail", "active": false, "GameTrailItem": {}}]})").Get<GameTrailBG>();
+        "children": [{"name": "Trail", "active": false, "GameTrailItem": {}}]})")
+                            .Get<GameTrailBG>();
     SceneObject& trail = background.alltrail[0]->object();
     Run(1.1f);
     background.OpenOneTrail();
@@ -80,7 +81,8 @@ TEST_F(EffectsTest, ATrailRestsForASecondAfterItCloses) {
 
 TEST_F(EffectsTest, ATimedButtonDrainsFromItsLastSwitchOn) {
     auto& timed = *Spawn(R"({"rect": {"size": 80}, "Button": {}, "Slider": {}, "Image": {},
-        "GameBtn": {"btn": ".", "slider_pro": ".", "img_light": "."}})").Get<GameBtn>();
+        "GameBtn": {"btn": ".", "slider_pro": ".", "img_light": "."}})")
+                       .Get<GameBtn>();
     int ends = 0;
     timed.OnFalse = {&timed, [&] { ++ends; }};
     timed.SetValue(true);

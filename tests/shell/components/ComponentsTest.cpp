@@ -17,10 +17,10 @@ TEST_F(ComponentsTest, EachAdaptationActsOnItsOwnShapeOfScreen) {
         float scale;
         Vec2 position;
     } cases[] = {
-        {"UISelfAdaption", {576, 1024}, 1},        {"UISelfAdaption", {576, 1280}, 1.25f},
-        {"UISelfAdaption", {100, 2000}, 1},        {"ChangeScaleByScreen", {1536, 2048}, 0.8f},
-        {"ChangeScaleByScreen", {769, 1024}, 1},   {"FixedHighScreen", {1080, 2340}, 1, {0, -40}},
-        {"FixedHighScreen", {1080, 2160}, 1},      {"UIPortRange", {2340, 1080}, 1, {10, 22}},
+        {"UISelfAdaption", {576, 1024}, 1},      {"UISelfAdaption", {576, 1280}, 1.25f},
+        {"UISelfAdaption", {100, 2000}, 1},      {"ChangeScaleByScreen", {1536, 2048}, 0.8f},
+        {"ChangeScaleByScreen", {769, 1024}, 1}, {"FixedHighScreen", {1080, 2340}, 1, {0, -40}},
+        {"FixedHighScreen", {1080, 2160}, 1},    {"UIPortRange", {2340, 1080}, 1, {10, 22}},
         {"UIPortRange", {2160, 1080}, 1},
     };
     for (const auto& each : cases) {
@@ -68,7 +68,8 @@ TEST_F(ComponentsTest, ThePageViewTurnsOnlyForAFifthOfAPage) {
 }
 
 TEST_F(ComponentsTest, TouchesInsideTheTargetGoThrough) {
-    const SceneObject& cover = Add(R"({"rect": "fill", "Image": {"touchable": true}, "EventPenetrate": {"target": "Hole"},
+    const SceneObject& cover =
+        Add(R"({"rect": "fill", "Image": {"touchable": true}, "EventPenetrate": {"target": "Hole"},
         "children": [{"name": "Hole", "rect": {"position": [0, 200], "size": [50, 50]}, "Image": {}}]})");
     EXPECT_EQ(UiSystem::Get().HitTest(UiWorldToScreen({0, 200, 0})), nullptr);
     EXPECT_EQ(UiSystem::Get().HitTest(UiWorldToScreen({0, -200, 0})), &cover);

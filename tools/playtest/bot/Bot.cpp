@@ -20,12 +20,17 @@ constexpr float kCasualLead = 0.2f;
 /// A chance that lasts this long either side of a shot needs no better aim.
 constexpr float kAmpleSlack = 0.15f;
 constexpr float kLeastSlack = 0.03f;
-/// Of waiting, after which the least slack will do; a wasteful break will do; anything will do.
-constexpr float kEager = 2, kBored = 20, kDesperate = 60;
+/// Of waiting, after which the least slack will do; any break will do; anything will do.
+constexpr float kEager = 2, kBored = 20, kDesperate = 90;
 constexpr double kLongestStall = 120;
 
 /// What the game adds for each small level won.
 constexpr int kBallsPerCentre = 5;
+// The bot's guesses at what it needs.
+constexpr int kBallsPerSmallLevel = 10;
+constexpr int kBallsInHand = 3;
+/// Shares of a ring that are open: any hole at all, and enough that a way through comes up now and then.
+constexpr float kAjar = 0.01f, kFairlyOpen = 0.33f;
 
 /// The ways out of a pop-up that cost and grant nothing, the best first.
 constexpr std::string_view kWaysOut[] = {"RedpacketADUI.BtnEvnt_Close", "GuidePanel.OnClickedClose",
@@ -37,12 +42,13 @@ bool IsBreak(const Outcome& outcome) {
     return outcome.kind != Kind::unbreakable && outcome.kind != Kind::centre;
 }
 
-bool IsMain(const SeenRing& ring) {
-    return !ring.host;
-}
-
-bool IsClosed(const SeenRing& ring) {
-    return IsMain(ring) && !ring.open;
+/// The breaks that it takes until that share of a ring is open, as far as it can be broken.
+int BreaksToOpen(const SeenRing& ring, float share) {
+    if (ring.host) return 0;
+    const auto breakable =
+        std::ranges::count_if(ring.arcs, [](const SeenArc& arc) { return arc.kind != Kind::unbreakable; });
+    const auto wanted = static_cast<int>(std::ceil(share * static_cast<float>(ring.entries)));
+    return std::clamp(wanted - ring.holes, 0, static_cast<int>(breakable));
 }
 
 float Gaussian(RandomStream& random) {
@@ -125,25 +131,32 @@ bool Bot::IsTheMoment(const Wish& wish, float slack) const {
     return after >= slack && before >= after;
 }
 
-int Bot::SpareBalls() const {
-    constexpr int kInHand = 2;
-    const auto& rings = watcher_.level().rings;
-    const int neededHere = static_cast<int>(std::ranges::count_if(rings, IsClosed)) + 1;
-    const int neededPerLevel = static_cast<int>(std::ranges::count_if(rings, IsMain)) + 1 + kInHand;
-    const int neededLater = SmallLevelsLeft() * std::max(neededPerLevel - kBallsPerCentre, 0);
-    return C3PlayerControl::instance().GetBallNum() - neededHere - kInHand - neededLater;
+int Bot::BreaksNeeded(float share) const {
+    int breaks = 0;
+    for (const SeenRing& ring : watcher_.level().rings) breaks += BreaksToOpen(ring, share);
+    return breaks;
 }
 
+int Bot::SpareBalls() const {
+    const int later = SmallLevelsLeft() * (kBallsPerSmallLevel - kBallsPerCentre);
+    return C3PlayerControl::instance().GetBallNum() - BreaksNeeded(kFairlyOpen) - kBallsInHand - later;
+}
+
+// With balls to spare any break will do. Without, only one in a ring that is still too closed, and the longer the
+// centre stays out of reach the more open the rings should be. The last ball is kept for the centre.
 bool Bot::ShouldFire(float waited) const {
     if (waited > kDesperate) return true;
     const float slack = Lerp(kAmpleSlack / 2, kLeastSlack, waited / kEager);
-    const bool canSpend = SpareBalls() > 0 || waited > kBored;
+    const bool hasSpare = SpareBalls() > 0;
+    const int freeBalls = C3PlayerControl::instance().GetBallNum() - 1 - BreaksNeeded(kAjar);
+    const float share = freeBalls <= 0 ? kAjar : Lerp(kFairlyOpen, 1.0f, waited / kBored);
 
-    const bool saveCentre = style_ == Style::thorough && SpareBalls() > 0 && waited < kBored / 2;
     const auto isCentre = [](const Outcome& outcome) { return outcome.kind == Kind::centre; };
     const auto isWorthABall = [&](const Outcome& outcome) {
-        return IsBreak(outcome) && (canSpend || outcome.kind == Kind::bullet || IsClosed(*outcome.ring));
+        if (!IsBreak(outcome)) return false;
+        return hasSpare || outcome.kind == Kind::bullet || BreaksToOpen(*outcome.ring, share) > 0;
     };
+    const bool saveCentre = style_ == Style::thorough && hasSpare && waited < kBored / 2;
     return (!saveCentre && IsTheMoment(isCentre, slack)) || IsTheMoment(isWorthABall, slack);
 }
 

@@ -33,6 +33,7 @@ private:
     /// Whether a shot decided on now would be in the middle of a chance that lasts `slack` seconds each way.
     bool IsTheMoment(const Wish& wish, float slack) const;
     bool ShouldFire(float waited) const;
+    int BreaksNeeded(float share) const;
     int SpareBalls() const;
     void Fire();
 

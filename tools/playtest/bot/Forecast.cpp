@@ -31,7 +31,8 @@ std::optional<Vec3> NearRing(const SeenLevel& level, const SeenRing& ring, Vec3 
 
 float SeenArc::DistanceTo(Vec2 point) const {
     if (line == Line::Point) return glm::length(point) - halfThickness;
-    if (line == Line::Straight) return glm::distance(point, {std::clamp(point.x, from, to), radius}) - halfThickness;
+    if (line == Line::Straight)
+        return glm::distance(point, glm::clamp(point, {from, radius - halfThickness}, {to, radius + halfThickness}));
 
     const float middle = (from + to) / 2;
     const float offMiddle = std::remainder(glm::degrees(std::atan2(point.x, point.y)) - middle, 360.0f);

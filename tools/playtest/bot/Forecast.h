@@ -24,7 +24,7 @@ struct SeenArc {
     Line line = Line::Curved;
     float radius = 0;
     float halfThickness = 0;
-    /// Curved: degrees clockwise from +y. Straight: x, at the height `radius`.
+    /// Curved: degrees clockwise from +y. Straight: x, at the height `radius`, with square ends.
     float from = 0;
     float to = 0;
 
@@ -58,8 +58,9 @@ struct SeenRing {
     float farthest = 0;
     /// Its radius is changing, or may do so after this.
     float steadyFor = 1e9f;
-    /// It has a gap, or an arc is missing.
-    bool open = false;
+    /// Of its entries, those that are gaps or have been broken.
+    int entries = 1;
+    int holes = 0;
     /// Those that stand.
     std::vector<SeenArc> arcs;
 };

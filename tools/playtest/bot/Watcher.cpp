@@ -87,7 +87,7 @@ void Watcher::AddRing(CircleItem& ring, std::optional<size_t> host) {
     std::vector<const OneLevel*> nested;
     for (const Ref<ArcItem>& arc : ring.allarc) {
         if (!arc->IsStanding() || !arc->object().active() || !arc->circlemaker3d->circleMeshFilter) {
-            seen.open |= !ring.IsReplace();
+            seen.holes += !ring.IsReplace();
             continue;
         }
         const SeenArc& glass = seen.arcs.emplace_back(See(*arc, seen.toWorld));
@@ -97,8 +97,7 @@ void Watcher::AddRing(CircleItem& ring, std::optional<size_t> host) {
         seen.farthest = std::max(seen.farthest, corner + glass.halfThickness);
         if (arc->GetArcType() == ArcTypeEnum::Level) nested.push_back(arc->object().GetInChildren<OneLevel>());
     }
-    // Polyhedra stand apart.
-    seen.open |= ring.ArcData().ShapeType == ShapeTypeEnum::Polyhedron;
+    seen.entries = static_cast<int>(ring.allarc.size());
     if (ring.RadiusState() == ExtendRadiusState::Extend && !seen.arcs.empty())
         seen.steadyFor = Follow(ring.object(), seen.nearest).HoldLeft(swapHold_);
 
@@ -130,7 +129,7 @@ SeenArc Watcher::See(ArcItem& arc, const Mat4& ringToWorld) {
             glm::compMax(glm::max(-bounds.min, bounds.max)) * glass.worldScale().x / arc.object().worldScale().x;
     } else if (maker.shapeType == ShapeTypeEnum::Polygon && band.numberOfSegments == 1) {
         seen.line = SeenArc::Line::Straight;
-        seen.to = band.distanceBetweenOuterPoints / 2 - seen.halfThickness / 2;
+        seen.to = band.distanceBetweenOuterPoints / 2;
         seen.from = -seen.to;
     }
 
