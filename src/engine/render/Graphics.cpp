@@ -104,8 +104,11 @@ void Graphics::Draw() {
         device->pass.Rehearse(std::move(unrehearsed_.back()));
         unrehearsed_.pop_back();
     }
+    const Camera* cover = nullptr;
+    findCover(cover);
     for (const Camera* camera : cameras_)
-        device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
+        if (camera->target || !cover || camera->order >= cover->order)
+            device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
 
     device->pass.DropIdleBuffers();
     drawCalls_ = device->painter.TakeDrawCalls();

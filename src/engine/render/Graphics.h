@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
@@ -40,6 +41,9 @@ public:
     void Finish();
     /// Draws the frame and reads it back. Empty if there is no device.
     Bitmap Capture();
+
+    /// Asked at each Draw for a camera whose picture will hide the whole screen. Those below it are not drawn.
+    Callback<const Camera*&> findCover;
 
     /// Of the last Draw.
     int drawCalls() const { return drawCalls_; }

@@ -72,9 +72,9 @@ void SkinPanel::OnOpenPanel(const PanelArgs& obj) {
         ChooseGroup(*skinid);
     } else if (lastChooseIdx < 0) {
         ChooseGroup(PlayerData::instance().GetSkinBullet());
-    } else {
-        // Gold, skins and the preview's camera may all have been used elsewhere since the last visit.
-        UpdateShowChooseSkin(lastChooseSkin);
+    } else if (lastChooseSkin) {
+        // Gold and skins may have changed since the last visit.
+        ShowChosenSkin();
     }
     UpdateOnePageEnd();
 }
@@ -170,6 +170,13 @@ void SkinPanel::SkinBulletItem_eventChooseSkin(int idx, const BulletSkinValue* d
 void SkinPanel::UpdateShowChooseSkin(const BulletSkinValue* skinVal) {
     if (!skinVal) return Log::Info("皮肤信息为空");
     lastChooseSkin = skinVal;
+    ShowChosenSkin();
+    PlayerData& player = PlayerData::instance();
+    if (player.SkinIsUnlock_Bullet(skinVal->id).isUnlock_Skin) player.SetSkinBullet(skinVal->id);
+}
+
+void SkinPanel::ShowChosenSkin() {
+    const BulletSkinValue* skinVal = lastChooseSkin;
     const BulletState state = PlayerData::instance().SkinIsUnlock_Bullet(skinVal->id);
     const bool owned = state.isUnlock_Skin;
     SkinCameraController::instance().ShowOneSkinShop(skinVal->id, !owned || state.isUnlock_Effect);
@@ -179,9 +186,7 @@ void SkinPanel::UpdateShowChooseSkin(const BulletSkinValue* skinVal) {
     text_EffectPrice->text = skinVal->effect_price > 0 ? std::to_string(skinVal->effect_price) : "";
     const std::string& description = AppConst::IsChinese() ? skinVal->Desc_CN : skinVal->Desc_EN;
     text_describe->text = CommonFunc::StringIsNull(description) ? "" : description;
-
     skinImg->color = owned ? kWhite : Color(0, 0, 0, 1);
-    if (owned) PlayerData::instance().SetSkinBullet(skinVal->id);
 }
 
 // --- Buying

@@ -71,7 +71,9 @@ private:
     void UpdateAchievenProgress();
 
     void SkinBulletItem_eventChooseSkin(int idx, const BulletSkinValue* data);
+    /// Selects it, and equips it if it is owned.
     void UpdateShowChooseSkin(const BulletSkinValue* skinVal);
+    void ShowChosenSkin();
 
     void UpdateBtnBuyState();
     void UpdateBtnBuyEffectState();
