@@ -41,7 +41,7 @@ float Peak(float distance, float width) { return Saturate(1.0 - abs(distance) / 
 float Hatching() {
     float radius = length(v_Local.xy);
     float spiral = (atan(v_Local.x, v_Local.y) + log(radius)) * (60.0 / 6.2832);
-    float stripes = radius > 0.7 ? spiral : (v_Local.x + v_Local.y) * 7.0;
+    float stripes = radius > 0.7 ? spiral : (v_Local.x + v_Local.y) * 8.0;
     return Saturate((abs(fract(stripes) - 0.5) - 0.25) * (2.0 + radius * 3.0) + 0.5);
 }
 

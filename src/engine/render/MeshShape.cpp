@@ -164,7 +164,8 @@ MeshData Star(const MeshShape& s) {
     return mesh;
 }
 
-/// A convex face whose corners are in any order. u is 0 inside the rim and 1 at the edge.
+/// A convex face whose corners are in any order. u is 0 inside the rim and 1 at the edge; a face without
+/// a rim is in between all over.
 void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel) {
     Vec3 middle;
     for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
@@ -175,7 +176,7 @@ void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel
 
     const auto count = static_cast<uint32_t>(corners.size());
     const auto inner = static_cast<uint32_t>(mesh.positions.size());
-    for (const Vec3& corner : corners) AddVertex(mesh, Lerp(corner, middle, bevel), normal, Vec2(0));
+    for (const Vec3& corner : corners) AddVertex(mesh, Lerp(corner, middle, bevel), normal, {bevel > 0 ? 0 : 0.7f, 0});
     for (uint32_t i = 2; i < count; ++i) AddTriangle(mesh, inner, inner + i - 1, inner + i);
     if (bevel <= 0) return;
 

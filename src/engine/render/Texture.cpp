@@ -12,7 +12,6 @@ using Pixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
 Pixels Decode(const std::string& path, IVec2 size) {
     const std::string file = Resources::ReadFile(path, Texture::kExtension).value_or("");
     IVec2 found;
-    stbi_set_flip_vertically_on_load(true);
     Pixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
                                         &found.x, &found.y, nullptr, 4),
                   stbi_image_free);
@@ -22,6 +21,9 @@ Pixels Decode(const std::string& path, IVec2 size) {
     }
     for (stbi_uc *pixel = pixels.get(), *end = pixel + size_t{4} * size.x * size.y; pixel != end; pixel += 4)
         for (int i = 0; i < 3; ++i) pixel[i] = static_cast<stbi_uc>((pixel[i] * pixel[3] + 127) / 255);
+    const size_t row = size_t{4} * size.x;
+    for (stbi_uc *top = pixels.get(), *bottom = top + row * (size.y - 1); top < bottom; top += row, bottom -= row)
+        std::swap_ranges(top, top + row, bottom);
     return pixels;
 }
 

@@ -59,8 +59,6 @@ const AtlasRegion& UiAtlas::SpriteRegion(const Sprite& sprite, float zoom) {
 
     const auto file = Resources::Locate(sprite.path(), Sprite::kExtension);
     IVec2 size;
-    // The decoder's switch is shared with textures, which want it on.
-    stbi_set_flip_vertically_on_load(false);
     const std::unique_ptr<uint8_t[], void (*)(void*)> pixels(
         file ? stbi_load(file->c_str(), &size.x, &size.y, nullptr, 4) : nullptr, stbi_image_free);
     if (!pixels) {
