@@ -80,11 +80,18 @@ bool Graphics::Prepare() {
 }
 
 void Graphics::PrepareGradually() {
-    // A shader counts once with its defaults, and again for each material that gives it a texture.
+    // A shader counts once with its defaults, and again for each material that gives it a texture. Passes over a
+    // whole picture do not blend, and are drawn from the first frame or outside play.
     unrehearsed_ = Resources::LoadAll<Material>("Material");
     std::erase_if(unrehearsed_, [](const auto& material) { return !material->GetTexture("_MainTex"); });
     for (auto& shader : Resources::LoadAll<Shader>(Shader::kFolder))
-        unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
+        if (shader->source().blend == BlendMode::On)
+            unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
+}
+
+void Graphics::PrepareBehindUi() {
+    PrepareGradually();
+    hiddenFrames_ = 0;
 }
 
 void Graphics::Draw() {
@@ -100,12 +107,17 @@ void Graphics::Draw() {
         device->painter.SetTarget(screen, true);
         device->painter.Clear(Color(0, 0, 0, 1));
     }
-    if (!unrehearsed_.empty()) {
+    if (unrehearsed_.empty()) hiddenFrames_.reset();
+    const bool firstHidden = hiddenFrames_ && (*hiddenFrames_)++ == 0;
+    if (!unrehearsed_.empty() && !firstHidden) {
         device->pass.Rehearse(std::move(unrehearsed_.back()));
         unrehearsed_.pop_back();
     }
-    for (const Camera* camera : cameras_)
-        device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
+    for (const Camera* camera : cameras_) {
+        if (camera->clear && firstHidden) continue;
+        const std::span shown(renderers_.data(), camera->clear && hiddenFrames_ ? 0 : renderers_.size());
+        device->pass.Draw(*camera, shown, camera->target ? camera->target.get() : screen);
+    }
 
     device->pass.DropIdleBuffers();
     drawCalls_ = device->painter.TakeDrawCalls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,6 +36,9 @@ public:
     /// The same, spread over the coming frames so that the first is not held up. A driver compiles once more when it
     /// learns what a shader draws into, so each of those frames draws nothing with one more material.
     void PrepareGradually();
+    /// The same for the start, while the UI covers all else: until it is done, cameras that clear show nothing, and the
+    /// first frame waits for the UI's shader alone.
+    void PrepareBehindUi();
     void Draw();
     /// Waits until the picture is complete.
     void Finish();
@@ -68,6 +72,8 @@ private:
     std::vector<std::shared_ptr<Material>> unrehearsed_;
     std::unique_ptr<Device> device_;
     int drawCalls_ = 0;
+    /// Counts the frames drawn since PrepareBehindUi, while that lasts.
+    std::optional<int> hiddenFrames_;
 };
 
 }  // namespace gr
