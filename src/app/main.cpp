@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
                                     .calendar = SystemCalendarTime,
                                     .audio = AudioOutput::Device}));
     if (!launch.StartScene()) return 1;
-    Graphics::Get().PrepareBehindUi();
+    Graphics::Get().PrepareGradually();
     RunInWindow(engine, *window);
     return 0;
 }

@@ -58,6 +58,9 @@ constexpr unsigned kThemes[] = {kPolygon,
                                 kPolygon | kPulse,
                                 kFading | kVeer,
                                 kExpansion | kFading};
+/// These help more than they hinder: a hole comes back when the rings veer, cycling glass pays balls, and a nested
+/// level takes the room of three rings.
+constexpr unsigned kHelpfulDevices = kVeer | kCycling | kNested;
 constexpr unsigned kThirdDevices[] = {kPulse, kFading, kVeer, kCycling};
 
 constexpr int kFirstDesigned = 21;
@@ -78,23 +81,25 @@ float Progress(int level) {
 
 class Designer {
 public:
-    Designer(int level, int attempt, float pace)
+    Designer(int level, int attempt, int toughness)
         : random_(static_cast<uint64_t>(level) * 1000 + attempt),
           level_(level),
           heat_(Clamp01(0.15f + 0.7f * Progress(level) + 0.15f * Beat(level))),
-          pace_(pace) {
+          toughness_(toughness),
+          pace_(1 + 0.06f * static_cast<float>(std::clamp(toughness, -3, 4))) {
         const int turn = level - kFirstDesigned;
         devices_ = kThemes[turn % std::size(kThemes)];
         if (turn >= std::ssize(kThemes) && Beat(level) >= 0) devices_ |= kThirdDevices[turn % std::size(kThirdDevices)];
     }
 
     LevelRows Design() {
-        const int count = 3 + static_cast<int>(Beat(level_));
+        const int count = std::clamp(3 + static_cast<int>(Beat(level_)) + toughness_ / 2, 2, 4);
         rows_.big = {{"id", level_}};
         std::vector<std::string> veers, expansions;
         for (int place = 1; place <= 4; ++place) {
             rows_.big[fmt::format("small_level_{}", place)] = place <= count ? level_ * 10 + place : 0;
             if (place > count) continue;
+            if (place > 1 && toughness_ > 0) devices_ &= ~kHelpfulDevices;
             // The last small level is the largest.
             const int rings = std::clamp(RoundToInt(4.2f + heat_ - 0.7f * static_cast<float>(count - place)), 3, 5);
             AddSmallLevel(level_ * 10 + place, rings);
@@ -141,7 +146,7 @@ private:
         }
 
         // With all the glass gone, the way to the centre is clear for about this share of the time. Any less is dull.
-        const float leastClear = Lerp(0.32f, 0.2f, heat_);
+        const float leastClear = Lerp(0.32f, 0.2f, heat_) * (Has(kVeer) ? 0.8f : 1);
         float clear = 1;
         for (int tries = 0; tries < 20; ++tries) {
             Plan& plan = plans[random_.Range(0, count)];
@@ -175,7 +180,8 @@ private:
 
         // Every other ring carries the level's devices, so that they stand out against plain ones.
         for (int ring = 1; const Plan& plan : plans) {
-            addRing(Motif(plan, ring == bulletRing, ring % 2 == oddRing), symmetry, plan.shape, pace_);
+            addRing(Motif(plan, ring == bulletRing && !Has(kCycling), ring % 2 == oddRing), symmetry, plan.shape,
+                    pace_);
             ++ring;
         }
         if (Has(kNested)) {
@@ -211,6 +217,7 @@ private:
     int level_;
     /// Difficulty, 0 to 1.
     float heat_;
+    int toughness_;
     float pace_;
     unsigned devices_;
     LevelRows rows_;
@@ -218,8 +225,8 @@ private:
 
 }  // namespace
 
-LevelRows DesignLevel(int level, int attempt, float pace) {
-    return Designer(level, attempt, pace).Design();
+LevelRows DesignLevel(int level, int attempt, int toughness) {
+    return Designer(level, attempt, toughness).Design();
 }
 
 float WantedWinRate(int level) {

@@ -18,8 +18,8 @@ struct LevelRows {
 
 /// Lays out a big level past the hand-made ones. Each of its small levels repeats a motif two to four times around
 /// every ring, and all of them share one or two of the game's devices. The same arguments give the same level; a later
-/// `attempt` gives another. `pace` multiplies the speeds. The ball stock is a first guess.
-LevelRows DesignLevel(int level, int attempt, float pace);
+/// `attempt` gives another. A `toughness` above 0 makes it harder, one below easier. The ball stock is a first guess.
+LevelRows DesignLevel(int level, int attempt, int toughness);
 
 /// The share of its plays that the casual bot should win: falling slowly, with an easy level after each hard one.
 float WantedWinRate(int level);

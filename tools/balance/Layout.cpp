@@ -8,7 +8,7 @@
 namespace gr {
 namespace {
 
-constexpr int kAttempts = 14;
+constexpr int kAttempts = 20;
 constexpr int kTuningPlays = 48;
 constexpr int kProvingPlays = 10;
 /// Apart from the seeds of the reports, so that those measure the level and not its tuning.
@@ -42,16 +42,16 @@ bool IsFair(const LevelRows& rows) {
 }
 
 Json TunedLevel(int level) {
-    float pace = 1;
+    int toughness = level > 60 ? 1 : 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        LevelRows rows = DesignLevel(level, attempt, pace);
+        LevelRows rows = DesignLevel(level, attempt, toughness);
         const int stock = FindStock(rows, WantedWinRate(level));
         rows.big["bullet"] = stock;
         const bool kept = stock >= kFewestBalls && stock <= kMostBalls && IsFair(rows);
-        fmt::print(stderr, "level {} attempt {}: pace {:.2f}, {} balls{}\n", level, attempt, pace, stock,
+        fmt::print(stderr, "level {} attempt {}: toughness {}, {} balls{}\n", level, attempt, toughness, stock,
                    kept ? ", kept" : "");
         if (kept) return {{"big", rows.big}, {"small", rows.small}};
-        pace *= stock > kMostBalls ? 0.9f : 1.08f;
+        toughness += (stock < kFewestBalls) - (stock > kMostBalls);
     }
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include "shell/panels/UIPanelManager.h"
 #include "shell/views/UIManager.h"
 #include "stage/launcher/C3PlayerControl.h"
+#include "stage/mesh/CircleMaker3D.h"
 
 namespace gr {
 namespace {
@@ -93,7 +94,10 @@ Json RingsJson() {
         if (ring->allarc.empty()) continue;
         Json arcs = Json::array();
         for (const Ref<ArcItem>& arc : ring->allarc)
-            arcs.push_back({{"kind", EnumName(KindOf(*arc))}, {"standing", arc->IsStanding()}});
+            arcs.push_back({{"kind", EnumName(KindOf(*arc))},
+                            {"standing", arc->IsStanding()},
+                            {"radius", Rounded(arc->circlemaker3d->layout().actualRadius())},
+                            {"opacity", Rounded(arc->circlemaker3d->colorOptions->GetFloat("_Transparency"))}});
         rings.push_back({{"ring", ring->CircleIdx()},
                          {"angle", Rounded(ring->object().localEulerAngles().z)},
                          {"speed", Rounded(ring->speed * ring->curSpeedAdd * level->Expedite())},

@@ -224,6 +224,12 @@ Json Interpreter::Look(const std::string& key) {
     if (key == "sdk-calls") return Column(game_.sdkCalls, "method");
     if (key == "sdk-args") return Column(game_.sdkCalls, "args");
     if (key.starts_with(kStored)) return PreferencesJson().value(key.substr(kStored.size()), Json());
+    if (key == "rings") return RingsJson().size();
+    if (key.starts_with("rings.")) {
+        std::string path = key.substr(key.find('.'));
+        std::ranges::replace(path, '.', '/');
+        return RingsJson().flatten().value(path, Json());
+    }
     if (key.find('.') != key.npos) return GetMember(key);
 
     const Json state = GameState();

@@ -22,6 +22,7 @@ struct Graphics::Device {
     Painter painter;
     CameraPass pass{painter};
     std::optional<RenderTexture> offscreen;
+    bool hasDrawn = false;
 };
 
 Graphics::Graphics() = default;
@@ -89,11 +90,6 @@ void Graphics::PrepareGradually() {
             unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
 }
 
-void Graphics::PrepareBehindUi() {
-    PrepareGradually();
-    hiddenFrames_ = 0;
-}
-
 void Graphics::Draw() {
     Device* device = OpenDevice();
     if (!device) return;
@@ -107,16 +103,19 @@ void Graphics::Draw() {
         device->painter.SetTarget(screen, true);
         device->painter.Clear(Color(0, 0, 0, 1));
     }
-    if (unrehearsed_.empty()) hiddenFrames_.reset();
-    const bool firstHidden = hiddenFrames_ && (*hiddenFrames_)++ == 0;
-    if (!unrehearsed_.empty() && !firstHidden) {
+    // The very first frame is not held up.
+    const bool rehearsing = std::exchange(device->hasDrawn, true) && !unrehearsed_.empty();
+    if (rehearsing) {
         device->pass.Rehearse(std::move(unrehearsed_.back()));
         unrehearsed_.pop_back();
     }
+    const Camera* cover = nullptr;
+    findCover(cover);
     for (const Camera* camera : cameras_) {
-        if (camera->clear && firstHidden) continue;
-        const std::span shown(renderers_.data(), camera->clear && hiddenFrames_ ? 0 : renderers_.size());
-        device->pass.Draw(*camera, shown, camera->target ? camera->target.get() : screen);
+        if (camera->target || !cover || camera->order >= cover->order)
+            device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
+        else if (rehearsing)
+            device->pass.Draw(*camera, {}, screen);
     }
 
     device->pass.DropIdleBuffers();

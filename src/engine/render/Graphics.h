@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
@@ -36,14 +36,14 @@ public:
     /// The same, spread over the coming frames so that the first is not held up. A driver compiles once more when it
     /// learns what a shader draws into, so each of those frames draws nothing with one more material.
     void PrepareGradually();
-    /// The same for the start, while the UI covers all else: until it is done, cameras that clear show nothing, and the
-    /// first frame waits for the UI's shader alone.
-    void PrepareBehindUi();
     void Draw();
     /// Waits until the picture is complete.
     void Finish();
     /// Draws the frame and reads it back. Empty if there is no device.
     Bitmap Capture();
+
+    /// Asked at each Draw for a camera whose picture will hide the whole screen. Those below it are not drawn.
+    Callback<const Camera*&> findCover;
 
     /// Of the last Draw.
     int drawCalls() const { return drawCalls_; }
@@ -72,8 +72,6 @@ private:
     std::vector<std::shared_ptr<Material>> unrehearsed_;
     std::unique_ptr<Device> device_;
     int drawCalls_ = 0;
-    /// Counts the frames drawn since PrepareBehindUi, while that lasts.
-    std::optional<int> hiddenFrames_;
 };
 
 }  // namespace gr

@@ -6,7 +6,7 @@
 
 namespace gr {
 
-DESCRIBE(RawImage, Graphic, texture);
+DESCRIBE(RawImage, Graphic, texture, opaque);
 
 void RawImage::Draw(UiBatch& batch) {
     if (!texture || color.a <= 0) return;

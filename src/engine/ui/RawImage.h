@@ -11,6 +11,9 @@ class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture> texture;
 
+    /// A promise that the texture has no clear parts, so that what it covers need not be drawn.
+    bool opaque = false;
+
     void Draw(UiBatch& batch) override;
 };
 

@@ -2,9 +2,11 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiPoints.h"
 
 namespace gr {
@@ -18,10 +20,21 @@ bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
     });
 }
 
+bool Covers(const UiSystem::Shown& shown, Vec2 canvasSize) {
+    const UiState& state = shown.state;
+    const auto* image = dynamic_cast<const RawImage*>(shown.element);
+    if (!image || !image->opaque || !image->texture || !image->object().rect()) return false;
+    if (image->color.a * state.alpha < 1 || state.zoom != 1 || state.shift != Vec2(0)) return false;
+    const Rect area = Intersection(image->object().rect()->worldBounds(), state.clip);
+    const Vec2 corner = canvasSize / 2.0f - 0.01f;
+    return image->object().rotation() == Quat(1, 0, 0, 0) && area.Contains(corner) && area.Contains(-corner);
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
     Screen::Get().eventResized.Add(this, &UiSystem::FitCanvases);
+    Graphics::Get().findCover = {this, [this](const Camera*& camera) { FindCover(camera); }};
 }
 
 void UiSystem::BeginFrame() {
@@ -78,6 +91,17 @@ void UiSystem::Visit(const SceneObject& object, UiState state) {
     }
     for (size_t i = first; i < shown_.size(); ++i) shown_[i].state = state;
     for (const SceneObject* child : object.children()) Visit(*child, state);
+}
+
+std::span<const UiSystem::Shown> UiSystem::FromLastCover(std::span<const Shown> walk) const {
+    for (size_t i = walk.size(); i-- > 0;)
+        if (Covers(walk[i], canvasSize())) return walk.subspan(i);
+    return {};
+}
+
+void UiSystem::FindCover(const Camera*& camera) {
+    if (const auto top = FromLastCover(Walk()); !top.empty())
+        camera = Canvas::RootOf(top.front().element->object())->camera.get();
 }
 
 SceneObject* UiSystem::HitTest(Vec2 screenPoint) {

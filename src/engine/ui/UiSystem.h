@@ -41,11 +41,14 @@ public:
 
     /// The running elements and renderers of one root canvas, or of all, in drawing order. Good until the next call.
     std::span<const Shown> Walk(const Canvas* only = nullptr);
+    /// What is left of a walk from the last element that hides the whole screen; empty if none does.
+    std::span<const Shown> FromLastCover(std::span<const Shown> walk) const;
     /// The object that a touch at this pixel would land on, or null.
     SceneObject* HitTest(Vec2 screenPoint);
 
 private:
     void FitCanvases();
+    void FindCover(const Camera*& camera);
     void Visit(const SceneObject& object, UiState state);
 
     std::vector<Ref<Canvas>> roots_;

@@ -244,6 +244,7 @@ void NewGamePanel::ShowFailUI() {
     adState->SetState(revive);
     adState->object().SetActive(revive);
     obj_failTip->SetActive(!revive);
+    SetGamePanel(false);
     ShowResult(*obj_fail);
     UTimer::AddTimer(0.5f, {this, [] { ShowEndAd(); }});
 }

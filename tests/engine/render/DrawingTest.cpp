@@ -68,15 +68,6 @@ TEST_F(DrawingTest, EveryShaderCompiles) {
     EXPECT_TRUE(Graphics::Get().Prepare());
 }
 
-TEST_F(DrawingTest, TheSceneAppearsOnceEveryShaderHasBeenRehearsedUnseen) {
-    Square("#FF0000");
-    Graphics::Get().PrepareBehindUi();
-    int hidden = 0;
-    while (hidden < 60 && Pixel().r == 0) ++hidden;
-    EXPECT_GT(hidden, 1);
-    EXPECT_THAT(Pixel(), IsRgb(1, 0, 0));
-}
-
 TEST_F(DrawingTest, ATrailCoversTheRecentWayAndFadesWithTime) {
     SceneObject& head = Spawn(R"({"TrailRenderer": {"time": 0.5, "startWidth": 1, "endWidth": 1, "endColor": 1,
                                   "material": {"shader": "Effect/Sprite"}}})");

@@ -42,6 +42,24 @@ TEST_F(UiDrawingTest, TextAndSpritesShareADrawCall) {
     EXPECT_EQ(Graphics::Get().drawCalls(), 1);
 }
 
+TEST_F(UiDrawingTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
+    Spawn(
+        R"({"Camera": {}, "children": [{"position": [0, 0, 5], "MeshRenderer": {"mesh": {}, "material": {"shader": "Effect/Lit"}}}]})");
+    Add(R"({"rect": "fill", "Image": {}})");
+    SceneObject& cover =
+        Add(R"({"rect": "fill", "RawImage": {"texture": "Image/Kit/coin", "opaque": true}, "EaseIn": {}})");
+    const auto drawCalls = [] {
+        Graphics::Get().Draw();
+        return Graphics::Get().drawCalls();
+    };
+    const int whileFading = drawCalls();
+    Run(0.3f);
+    EXPECT_EQ(drawCalls(), 1);
+    cover.rect()->SetSizeDelta({0, -2});
+    EXPECT_EQ(drawCalls(), whileFading);
+    EXPECT_GE(whileFading, 3);
+}
+
 TEST_F(UiDrawingTest, TheGalleryShowsEveryTextWhole) {
     canvas->DestroyNow();
     ASSERT_TRUE(Scene::Spawn("Gallery/Interface"));

@@ -27,7 +27,9 @@ void CanvasRenderer::Draw(Painter& painter) {
     const Rect unclipped = UiState().clip;
     Rect clip = unclipped;
     bool afterGraphics = true;
-    for (const UiSystem::Shown& shown : ui.Walk(object().Get<Canvas>())) {
+    const auto all = ui.Walk(object().Get<Canvas>());
+    const auto uncovered = ui.FromLastCover(all);
+    for (const UiSystem::Shown& shown : uncovered.empty() ? all : uncovered) {
         if (shown.state.alpha <= 0 || IsEmpty(shown.state.clip)) continue;
         if (shown.state.clip != clip) {
             clip = shown.state.clip;
