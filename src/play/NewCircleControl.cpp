@@ -267,6 +267,8 @@ void NewCircleControl::UpdateSizeByLevel() {
     if (!Ring(small) || !Ring(big))
         return Log::Error("NewLevelConfig, row {}, expand: {}&{} are not two rings", NewGamePanel::curBigLevel, small,
                           big);
+    // A replace ends the expansion, also one that comes before it.
+    if (Ring(small)->IsReplace() || Ring(big)->IsReplace()) return;
     Ring(small)->UpdateRadius(small, big, kWait);
     if (big != small) Ring(big)->UpdateRadius(small, big, kWait);
 }
