@@ -1,3 +1,4 @@
+#include "data/tables/ConfigControl.h"
 #include "engine/ui/UiFixture.h"
 #include "menus/skins/SkinCameraController.h"
 #include "menus/skins/SkinFingerTouch.h"
@@ -10,6 +11,8 @@ class SkinPreviewTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        AddFile("Config/Json/BulletSkinConfig.json",
+                R"({"dataMaps": [{"id": 1, "res": "ball_1"}, {"id": 2, "res": "ball_1"}]})");
         Scene::Spawn("Scene/SkinPreview");
     }
 };
@@ -34,6 +37,14 @@ TEST_F(SkinPreviewTest, AFingerTurnsTheModelByADegreeToAPixelAndStopsItsSpin) {
     Move({30, 0});
     Run(0.5f);
     EXPECT_NEAR(std::abs(glm::dot(model.rotation(), FromEuler({0, -30, 0}) * before)), 1, 1e-5f);
+}
+
+TEST_F(SkinPreviewTest, TheStripScrollsItsLastSkinIntoTheMiddle) {
+    SkinCameraController& preview = SkinCameraController::instance();
+    preview.IniBulletSkin(ConfigControl::instance().BulletSkinConf().GetAllValue());
+    preview.UpdateValue({1, 0});
+    EXPECT_LT(preview.parent_bulleskin->children().front()->position().x, -2);
+    EXPECT_FLOAT_EQ(preview.parent_bulleskin->children().back()->position().x, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -48,7 +49,7 @@ double Quantile(std::vector<double> samples, double share) {
 }
 
 Json Spread(const std::vector<double>& samples) {
-    return {{"median", Quantile(samples, 0.5)}, {"p99", Quantile(samples, 0.99)}};
+    return {{"median", Quantile(samples, 0.5)}, {"p99", Quantile(samples, 0.99)}, {"max", Quantile(samples, 1)}};
 }
 
 double PeakMegabytes() {
@@ -59,12 +60,17 @@ double PeakMegabytes() {
 
 }  // namespace
 
-Json Bench(Playthrough& game, int frames) {
+Json Bench(Playthrough& game, int frames, std::optional<Vec2> touch) {
+    constexpr int kFramesPerTap = 20;
     Graphics& graphics = Graphics::Get();
     if (!graphics.Prepare()) throw Failure("nothing can be drawn here");
 
     std::vector<double> logic, whole, draws, allocated;
     for (int frame = 0; frame < frames; ++frame) {
+        if (touch && frame % kFramesPerTap == 0) {
+            Input::Get().PointerDown(0, *touch);
+            Input::Get().PointerUp(0, *touch);
+        }
         const int64_t allocationsBefore = allocations;
         const Timer::time_point start = Timer::now();
         game.Frame();
@@ -91,6 +97,7 @@ Json Measure(Playthrough& game, const std::function<void()>& work) {
     const Timer::time_point start = Timer::now();
     work();
     const auto frames = static_cast<double>(Clock::Frame() - firstFrame);
+    if (frames == 0) game.slowestFrame = Timer::now() - start;  // the command did a frame's work by itself
     return {{"frames", static_cast<int64_t>(frames)},
             {"worst_logic_ms", Rounded(std::chrono::duration<double, std::milli>(game.slowestFrame).count())},
             {"times_real_time", std::round(frames * Playthrough::kFrame * 1000 / MillisecondsSince(start))},

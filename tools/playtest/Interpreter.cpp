@@ -205,7 +205,11 @@ Json Interpreter::Dispatch(Words& words) {
                 }),
 
         // Measuring
-        command("bench", [&] { return Bench(game, static_cast<int>(words.Number(1, kMost))); }),
+        command("bench",
+                [&] {
+                    const auto frames = static_cast<int>(words.Number(1, kMost));
+                    return Bench(game, frames, words.empty() ? std::nullopt : std::optional(ReadTarget(words)));
+                }),
         command("measure", [&] { return Measure(game, [&] { Dispatch(words); }); }),
     };
 

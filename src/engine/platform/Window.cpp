@@ -11,22 +11,30 @@ constexpr int kTitleBarHeight = 48;
 
 int openWindows = 0;
 
+/// Left to itself, SDL falls back on a driver whose windows nobody can see.
+bool HasDisplay() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size, bool fitToDisplay) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("There is no display to open a window on: {}", SDL_GetError());
-        return nullptr;
-    }
-    // With no display SDL falls back on a driver whose windows nobody can see.
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
-        Log::Error("There is no display to open a window on.");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error("There is no display to open a window on. {}", SDL_GetError());
         return nullptr;
     }
     if (SDL_Rect room; fitToDisplay && SDL_GetDisplayUsableBounds(0, &room) == 0) {
         const int height = std::min(size.y, room.h - kTitleBarHeight);
         size = {size.x * height / size.y, height};
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        Log::Error("There is no display to open a window on: the one that is named does not answer.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -22,6 +22,7 @@ struct Graphics::Device {
     Painter painter;
     CameraPass pass{painter};
     std::optional<RenderTexture> offscreen;
+    bool hasDrawn = false;
 };
 
 Graphics::Graphics() = default;
@@ -80,11 +81,13 @@ bool Graphics::Prepare() {
 }
 
 void Graphics::PrepareGradually() {
-    // A shader counts once with its defaults, and again for each material that gives it a texture.
+    // A shader counts once with its defaults, and again for each material that gives it a texture. Passes over a
+    // whole picture do not blend, and are drawn from the first frame or outside play.
     unrehearsed_ = Resources::LoadAll<Material>("Material");
     std::erase_if(unrehearsed_, [](const auto& material) { return !material->GetTexture("_MainTex"); });
     for (auto& shader : Resources::LoadAll<Shader>(Shader::kFolder))
-        unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
+        if (shader->source().blend == BlendMode::On)
+            unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
 }
 
 void Graphics::Draw() {
@@ -100,15 +103,20 @@ void Graphics::Draw() {
         device->painter.SetTarget(screen, true);
         device->painter.Clear(Color(0, 0, 0, 1));
     }
-    if (!unrehearsed_.empty()) {
+    // The very first frame is not held up.
+    const bool rehearsing = std::exchange(device->hasDrawn, true) && !unrehearsed_.empty();
+    if (rehearsing) {
         device->pass.Rehearse(std::move(unrehearsed_.back()));
         unrehearsed_.pop_back();
     }
     const Camera* cover = nullptr;
     findCover(cover);
-    for (const Camera* camera : cameras_)
+    for (const Camera* camera : cameras_) {
         if (camera->target || !cover || camera->order >= cover->order)
             device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
+        else if (rehearsing)
+            device->pass.Draw(*camera, {}, screen);
+    }
 
     device->pass.DropIdleBuffers();
     drawCalls_ = device->painter.TakeDrawCalls();

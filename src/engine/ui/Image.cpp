@@ -74,7 +74,8 @@ void Image::Draw(UiBatch& batch) {
     }
     if (!batch.Shows(area)) return;
 
-    const AtlasRegion& region = sprite ? batch.atlas().SpriteRegion(*sprite, zoom) : batch.atlas().White();
+    const AtlasRegion& region =
+        sprite ? batch.atlas().SpriteRegion(*sprite, zoom * batch.Magnification()) : batch.atlas().White();
     if (!region.page) return;
     batch.Use(region.page, material.get());
     if (fill == ImageFill::Radial && fillAmount < 1)

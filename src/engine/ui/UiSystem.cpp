@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiPoints.h"
 
@@ -20,10 +21,16 @@ bool PassesFilters(const SceneObject& object, Vec2 screenPoint) {
     });
 }
 
+bool FillsItsRectangle(const UiElement* element) {
+    if (const auto* raw = dynamic_cast<const RawImage*>(element)) return raw->opaque && raw->texture;
+    const auto* image = dynamic_cast<const Image*>(element);
+    return image && !image->sprite && !image->material && image->fillAmount >= 1;
+}
+
 bool Covers(const UiSystem::Shown& shown, Vec2 canvasSize) {
     const UiState& state = shown.state;
-    const auto* image = dynamic_cast<const RawImage*>(shown.element);
-    if (!image || !image->opaque || !image->texture || !image->object().rect()) return false;
+    const auto* image = dynamic_cast<const Graphic*>(shown.element);
+    if (!FillsItsRectangle(image) || !image->object().rect()) return false;
     if (image->color.a * state.alpha < 1 || state.zoom != 1 || state.shift != Vec2(0)) return false;
     const Rect area = Intersection(image->object().rect()->worldBounds(), state.clip);
     const Vec2 corner = canvasSize / 2.0f - 0.01f;

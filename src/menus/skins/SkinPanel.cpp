@@ -151,6 +151,8 @@ void SkinPanel::UpdateSkinGroupValue(int curidx) {
 }
 
 void SkinPanel::UpdateAchievenProgress() {
+    // It would give the prize away. The roll ends by refreshing all of this.
+    if (_buying_lock) return;
     const int current = drageOnePage->GetCurPage();
     if (SkinGroupItem* page = Page(current)) page->SetValue(current);
     if (!lastChooseSkin) return;
@@ -261,7 +263,7 @@ Routine SkinPanel::BuyAnimator() {
 
     Buzz();
     for (const Ref<SkinBulletItem>& cell : candidates) cell->UpdateChoose(cell == prize, true);
-    prize->UpdateUnlock();
+    page->UpdateAllBulletState();
     prize->OnClicked();
     CommonFunc::CreateObject(&prize->object(), *obj_EffectChoose).SetActive(true);
     UpdateBtnState(group);

@@ -68,6 +68,19 @@ TEST_F(DrawingTest, EveryShaderCompiles) {
     EXPECT_TRUE(Graphics::Get().Prepare());
 }
 
+TEST_F(DrawingTest, ATrailCoversTheRecentWayAndFadesWithTime) {
+    SceneObject& head = Spawn(R"({"TrailRenderer": {"time": 0.5, "startWidth": 1, "endWidth": 1, "endColor": 1,
+                                  "material": {"shader": "Effect/Sprite"}}})");
+    for (int frame = 0; frame <= 60; ++frame) {
+        head.SetPosition({-3 + 0.1f * static_cast<float>(frame), 0, 0});
+        Frames();
+    }
+    EXPECT_THAT(Pixel(55, 40), IsRgb(1, 1, 1));
+    EXPECT_THAT(Pixel(25, 40), IsRgb(0, 0, 0));
+    Run(0.6f);
+    EXPECT_THAT(Pixel(65, 40), IsRgb(0, 0, 0));
+}
+
 TEST_F(DrawingTest, TransparentThingsLieInOrderOfDistanceUnlessToldOtherwise) {
     Square("#FF000080", {0, 0, -1});
     MeshRenderer& far = Square("#00FF00", {0, 0, 1});

@@ -45,7 +45,7 @@ TEST_F(UiDrawingTest, TextAndSpritesShareADrawCall) {
 TEST_F(UiDrawingTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
     Spawn(
         R"({"Camera": {}, "children": [{"position": [0, 0, 5], "MeshRenderer": {"mesh": {}, "material": {"shader": "Effect/Lit"}}}]})");
-    Add(R"({"rect": "fill", "Image": {}})");
+    Add(R"({"rect": "fill", "Image": {"color": "#FFFFFF80"}})");
     SceneObject& cover =
         Add(R"({"rect": "fill", "RawImage": {"texture": "Image/Kit/coin", "opaque": true}, "EaseIn": {}})");
     const auto drawCalls = [] {
@@ -58,6 +58,8 @@ TEST_F(UiDrawingTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
     cover.rect()->SetSizeDelta({0, -2});
     EXPECT_EQ(drawCalls(), whileFading);
     EXPECT_GE(whileFading, 3);
+    Add(R"({"rect": "fill", "Image": {}})");
+    EXPECT_EQ(drawCalls(), 1) << "a plain colour covers too";
 }
 
 TEST_F(UiDrawingTest, TheGalleryShowsEveryTextWhole) {

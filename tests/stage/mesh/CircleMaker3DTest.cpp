@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "stage/mesh/C3SegmentPool.h"
 #include "stage/mesh/SegmentGeometry.h"
+#include "stage/mesh/SlabRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace gr {
@@ -83,6 +84,15 @@ TEST_F(CircleMaker3DTest, AnArcIsAClosedSolidWithRoundEndsThatRunsClockwise) {
 
     for (const float inside : {-6.0f, 40.0f, 78.0f}) EXPECT_TRUE(GlassAt(inside)) << inside;
     for (const float outside : {-8.0f, 81.0f, 200.0f}) EXPECT_FALSE(GlassAt(outside)) << outside;
+}
+
+TEST_F(CircleMaker3DTest, AnArcIsDrawnWithAFifthOfItsVerticesAndTheSameShape) {
+    const MeshData& built = Build(ShapeTypeEnum::Circle, 90).circleMeshFilter->mesh->data();
+    MeshData drawn;
+    RoundSlab(built, drawn);
+    EXPECT_LT(drawn.positions.size(), built.positions.size() / 5);
+    EXPECT_NEAR(Volume(drawn) / Volume(built), 1, 0.05f);
+    for (const Vec3& normal : drawn.normals) EXPECT_NEAR(glm::length(normal), 1, 1e-3f);
 }
 
 TEST_F(CircleMaker3DTest, PooledPartsAreReusedByTheNextArc) {

@@ -14,6 +14,11 @@ void UiBatch::Begin(const SceneObject& object, const UiState& state) {
     visible_ = Intersection(screen_, state.clip);
 }
 
+float UiBatch::Magnification() const {
+    const float scale = std::max({glm::length(xAxis_), glm::length(yAxis_), 1.0f});
+    return std::exp2(std::round(std::log2(scale)));
+}
+
 bool UiBatch::Shows(const Rect& area) const {
     const Vec2 center = ToWorld(area.center());
     const Vec2 reach = (glm::abs(xAxis_) * area.size().x + glm::abs(yAxis_) * area.size().y) / 2.0f;

@@ -25,6 +25,8 @@ public:
     void Begin(const SceneObject& object, const UiState& state);
 
     UiAtlas& atlas() const { return atlas_; }
+    /// The object's scale as a power of two, at least 1: so coarse that an animation asks for few resolutions.
+    float Magnification() const;
     /// False if none of that area would be seen.
     bool Shows(const Rect& area) const;
     /// The nearest point that lies on a corner of the screen's pixels; the point itself in a turned or scaled object.

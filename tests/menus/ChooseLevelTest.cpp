@@ -1,18 +1,16 @@
-// What no screen of the game leads to, and so no journey reaches.
+#include "menus/levels/ChooseLevel.h"
+
 #include "data/AppConst.h"
-#include "data/tables/ConfigControl.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
-#include "menus/levels/ChooseLevel.h"
-#include "menus/skins/SkinCameraController.h"
 #include "shell/components/PageViewHorizontal.h"
 
 namespace gr {
 namespace {
 
-using UnusedScreensTest = UiFixture;
+using ChooseLevelTest = UiFixture;
 
-TEST_F(UnusedScreensTest, TheChapterChooserFollowsItsPagesAndToggles) {
+TEST_F(ChooseLevelTest, FollowsItsPagesAndToggles) {
     auto& chooser = *Add(R"({"rect": {}, "PageViewHorizontal": {}, "Text": {},
         "ChooseLevel": {"pageView": ".", "text_title": ".", "groupCount": 2, "pageItems": "Dots/*", "toggles": "Tabs/*"},
         "children": [
@@ -34,15 +32,6 @@ TEST_F(UnusedScreensTest, TheChapterChooserFollowsItsPagesAndToggles) {
     chooser.UpdateLevel();
     EXPECT_EQ(chooser.GetLevelConfigType(), LevelConfigType::Hard);
     EXPECT_EQ(chooser.object().FindChild("Tabs/2")->Get<Text>()->color, kWhite);
-}
-
-TEST_F(UnusedScreensTest, TheSkinStripScrollsItsLastSkinIntoTheMiddle) {
-    Scene::Spawn("Scene/SkinPreview");
-    SkinCameraController& preview = SkinCameraController::instance();
-    preview.IniBulletSkin(ConfigControl::instance().BulletSkinConf().GetAllValue());
-    preview.UpdateValue({1, 0});
-    EXPECT_LT(preview.parent_bulleskin->children().front()->position().x, -2);
-    EXPECT_FLOAT_EQ(preview.parent_bulleskin->children().back()->position().x, 0);
 }
 
 }  // namespace
