@@ -9,7 +9,7 @@
 #include "stress/Errands.h"
 
 /// There only under the address sanitizer, which has an allocator of its own.
-extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
 
 namespace gr {
 namespace {
