@@ -102,10 +102,10 @@ public:
             if (place > 1 && toughness_ > 0) devices_ &= ~kHelpfulDevices;
             // The last small level is the largest.
             const int rings = std::clamp(RoundToInt(4.2f + heat_ - 0.7f * static_cast<float>(count - place)), 3, 5);
-            AddSmallLevel(level_ * 10 + place, rings);
+            const int outermost = AddSmallLevel(level_ * 10 + place, rings);
             if (Has(kVeer)) veers.push_back(std::to_string(place));
-            if (Has(kExpansion))
-                expansions.push_back(fmt::format("{}:{}&{}", place, rings - random_.Range(1, 3), rings));
+            if (Has(kExpansion) && !Has(kNested))
+                expansions.push_back(fmt::format("{}:{}&{}", place, outermost - random_.Range(1, 3), outermost));
         }
         const auto list = [](const auto& items) {
             return items.empty() ? "0" : fmt::format("{}", fmt::join(items, ","));
@@ -131,18 +131,20 @@ private:
     };
 
     /// The rings of glass, from the inside.
-    std::vector<Plan> PlanRings(int count, int symmetry) {
+    std::vector<Plan> PlanRings(int first, int count, int symmetry) {
         std::vector<Plan> plans(count);
         for (int i = 0; i < count; ++i) {
             Plan& plan = plans[i];
-            float arcs = kUsualArcs[i] * (0.9f + 0.25f * heat_);
+            float arcs = kUsualArcs[first - 1 + i] * (0.9f + 0.25f * heat_);
             if (Has(kPolygon)) plan.shape = ShapeTypeEnum::Polygon;
             if (Has(kPolyhedra) && i == count - 1) {
                 plan.shape = ShapeTypeEnum::Polyhedron;
-                arcs = 3.5f * static_cast<float>(count);
+                arcs = 3.5f * static_cast<float>(first + i);
             }
-            plan.length = std::max(RoundToInt(arcs / static_cast<float>(symmetry)), i == 0 && symmetry > 2 ? 1 : 2);
-            while (plan.shape == ShapeTypeEnum::Polygon && plan.length * symmetry < kFewestSides[i]) ++plan.length;
+            plan.length =
+                std::max(RoundToInt(arcs / static_cast<float>(symmetry)), first + i == 1 && symmetry > 2 ? 1 : 2);
+            while (plan.shape == ShapeTypeEnum::Polygon && plan.length * symmetry < kFewestSides[first - 1 + i])
+                ++plan.length;
         }
 
         // With all the glass gone, the way to the centre is clear for about this share of the time. Any less is dull.
@@ -159,9 +161,12 @@ private:
         return plans;
     }
 
-    void AddSmallLevel(int id, int rings) {
+    /// Returns the number of its outermost ring.
+    int AddSmallLevel(int id, int rings) {
+        // Few rings fill the stage better, and polygons clear the centre, when the innermost place stays empty.
+        const bool hollow = !Has(kNested) && rings <= (Has(kPolygon) ? 4 : 3);
         const int symmetry = random_.Range(2, 5);
-        const std::vector<Plan> plans = PlanRings(Has(kNested) ? 2 : rings, symmetry);
+        const std::vector<Plan> plans = PlanRings(hollow ? 2 : 1, Has(kNested) ? 2 : rings, symmetry);
         const int bulletRing = random_.Range(2, static_cast<int>(plans.size()) + 1);
         const int oddRing = random_.Range(0, 2);
 
@@ -178,6 +183,7 @@ private:
             if (shape != ShapeTypeEnum::Circle) column("shape") = static_cast<int>(shape);
         };
 
+        if (hollow) addRing({"-1"}, 1, ShapeTypeEnum::Circle, pace_);
         // Every other ring carries the level's devices, so that they stand out against plain ones.
         for (int ring = 1; const Plan& plan : plans) {
             addRing(Motif(plan, ring == bulletRing && !Has(kCycling), ring % 2 == oddRing), symmetry, plan.shape,
@@ -189,13 +195,17 @@ private:
             addRing({fmt::format("3:{}", AddNestedLevel(id))}, symmetry == 2 ? 6 : symmetry, ShapeTypeEnum::Polyhedron,
                     0.7f * pace_);
         }
-        rows_.small.push_back(std::move(row));
+        rows_.small.push_back(row);
+        return row["num"];
     }
 
     std::vector<std::string> Motif(const Plan& plan, bool withBullet, bool featured) {
-        const std::string glass = featured && Has(kCycling) ? "1:2" : featured && Has(kFading) ? "1:1" : "1";
         const std::string wall = featured && Has(kFading) ? "0:1" : "0";
-        std::vector<std::string> motif(plan.length, glass);
+        std::vector<std::string> motif(plan.length, featured && Has(kFading) ? "1:1" : "1");
+        // Cycling arcs are out of step, so that a ring is never all red at once.
+        if (featured && Has(kCycling))
+            for (int i = 0, phase = random_.Range(0, 3); i<plan.length; i += plan.length> 2 ? 1 : 2)
+                motif[i] = fmt::format("{}:2", (phase + i) % 3);
         const int stride = random_.Range(1, 3);
         for (int i = 0; i < plan.walls; ++i) motif[plan.length - 1 - stride * i] = wall;
         if (withBullet)
