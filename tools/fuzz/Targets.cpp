@@ -1,5 +1,6 @@
 #include "fuzz/Targets.h"
 
+#include "data/tables/ConfigControl.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TextForms.h"
 #include "engine/platform/Files.h"
@@ -15,16 +16,20 @@
 namespace gr {
 namespace {
 
+void WriteTables(const std::filesystem::path& dataFolder, const Json& tables) {
+    const std::filesystem::path folder = dataFolder / "Config/Json";
+    Files::CreateFolder(folder);
+    for (const auto& table : tables.items())
+        if (std::ranges::all_of(table.key(), [](unsigned char c) { return std::isalpha(c); }))
+            Files::Write(folder / (table.key() + ".json"), DumpJson({{"dataMaps", table.value()}}));
+}
+
 /// A game with a data folder of its own.
 struct Game {
     explicit Game(const Json& save, const Json& tables = Json::object()) : play(Prepare(save, tables)) {}
 
     PlaythroughOptions Prepare(const Json& save, const Json& tables) const {
-        const std::filesystem::path folder = data.path() / "Config/Json";
-        Files::CreateFolder(folder);
-        for (const auto& table : tables.items())
-            if (std::ranges::all_of(table.key(), [](unsigned char c) { return std::isalpha(c) || c == '_'; }))
-                Files::Write(folder / (table.key() + ".json"), DumpJson({{"dataMaps", table.value()}}));
+        WriteTables(data.path(), tables);
         return {.launch = {.dataFolder = data.path()},
                 .preferences = ToPreferences(save),
                 .now = ParseDateTime("2026-03-02 12:00:00")};
@@ -127,9 +132,19 @@ std::string ExampleTables(RandomStream& random) {
     return DumpJson(tables);
 }
 
+void ScoreLevels(const Json& tables) {
+    const TemporaryFolder data;
+    WriteTables(data.path(), tables);
+    Log::SetSink([](Log::Level, std::string_view) {});
+    const Engine engine(Launch{.dataFolder = data.path()}.Configure({}));
+    for (const NewLevelValue& level : ConfigControl::instance().NewLevelConf().GetAllValue()) level.GetAllScore();
+}
+
 void FeedTables(std::string_view input) {
     const Json tables = Json::parse(input, nullptr, false);
     if (!tables.is_object()) return;
+    // Play takes far longer than reading, so only some of the inputs get that far.
+    if (std::hash<std::string_view>()(input) % 4 != 0) return ScoreLevels(tables);
     Json save = MidGameSave();
     save["key_new_curlevelid"] = 0;
     Game(save, tables).Tour(MenuFor(input));

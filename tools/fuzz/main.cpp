@@ -33,7 +33,8 @@ size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t capacity, unsi
 
     gr::Json json = gr::Json::parse(input, nullptr, false);
     if (json.is_structured() && random.Unit() < 0.8f) {
-        for (int changes = random.Range(1, 5); changes > 0; --changes) gr::Spoil(json, random);
+        for (int changes = random.Range(1, 3 + static_cast<int>(input.size()) / 100); changes > 0; --changes)
+            gr::Spoil(json, random);
         input = gr::DumpJson(json);
     } else if (!startOver) {
         return LLVMFuzzerMutate(data, size, capacity);

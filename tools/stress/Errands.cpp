@@ -15,10 +15,11 @@ constexpr std::string_view kPlay = "HomePanel.OnClickedPlay";
 constexpr std::string_view kNext = "NewGamePanel.OnClickedNext";
 constexpr std::string_view kRetry = "NewGamePanel.OnClickedRestart";
 
-/// What a player takes for a way out, by the ends of the handlers' names.
+/// What a player takes for a way out, by a word in the name of its method.
 bool LeadsOut(std::string_view handler) {
-    constexpr std::string_view kEndings[] = {"Close", "ClosePanel", "Cancel", "Return", "Home", "Ok", "Back"};
-    return std::ranges::any_of(kEndings, [&](std::string_view ending) { return handler.ends_with(ending); });
+    const std::string_view method = handler.substr(handler.find('.') + 1);
+    constexpr std::string_view kWords[] = {"Close", "Cancel", "Return", "Home", "Ok"};
+    return std::ranges::any_of(kWords, [&](std::string_view word) { return method.find(word) != method.npos; });
 }
 
 /// The topmost way out that a touch would reach.
@@ -44,12 +45,20 @@ void ObeyTheGuide(Playthrough& game) {
                  {"GameProp_Break.OnClickedOneCircle", "GameProp_Break.OnClickedContinuous", "GameFire.OnPointDown"});
 }
 
+std::vector<std::string> ReachableHandlers() {
+    std::vector<std::string> handlers;
+    for (const ShownControl& control : ShownControls())
+        if (control.reachable) handlers.insert(handlers.end(), control.handlers.begin(), control.handlers.end());
+    return handlers;
+}
+
 /// Does `step` at every glance until `done`.
 void Persist(Playthrough& game, std::string_view goal, const std::function<bool()>& done,
              const std::function<void()>& step) {
     for (const double end = Clock::RealNow() + kPatience; !done(); game.Wait(kGlance)) {
         if (Clock::RealNow() > end)
-            throw Failure("a player cannot {}: {} {}", goal, DumpJson(GameState()), DumpJson(ButtonsJson()));
+            throw Failure("a player cannot {}: {}, with {} in reach", goal, DumpJson(GameState()),
+                          fmt::join(ReachableHandlers(), ", "));
         step();
     }
 }

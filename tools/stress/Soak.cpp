@@ -66,6 +66,7 @@ void Soak(uint64_t seed, int levels) {
         Browse(game);
         const Census& now = counts.emplace_back(TakeCensus());
         fmt::print("{:6} {:8.0f} {:8} {:8.1f}\n", played, Clock::Now() / 60, now.objects, now.megabytes);
+        std::fflush(stdout);
     }
 
     // Pools and caches fill as new kinds of glass come up, but a leak goes on to the end.
