@@ -1,9 +1,9 @@
 #include "balance/Layout.h"
 
 #include "balance/Designer.h"
-#include "balance/Parallel.h"
 #include "balance/Trial.h"
 #include "engine/platform/Files.h"
+#include "playtest/Parallel.h"
 
 namespace gr {
 namespace {
