@@ -26,6 +26,8 @@ public:
     void UpdatePointState_CurChoose(int curidx);
 
 protected:
+    DESCRIBED
+
     /// Makes that many dots, all unlocked.
     void IniPointItem(int num);
 };
