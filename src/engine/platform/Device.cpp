@@ -1,6 +1,8 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <fstream>
 
@@ -39,13 +41,27 @@ int ReadProcessorMhz() {
     return 0;
 }
 
+/// Whether a link that leads out of the machine is up and has an address.
+bool HasNetwork() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> links(first, freeifaddrs);
+    for (const ifaddrs* link = first; link; link = link->ifa_next) {
+        const int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
+        const bool outward = (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+        if (outward && (family == AF_INET || family == AF_INET6)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DeviceFacts ReadDeviceFacts() {
     return {.language = ReadLanguage(),
             .platform = kPlatform,
             .memoryMb = SDL_GetSystemRAM(),
-            .processorMhz = ReadProcessorMhz()};
+            .processorMhz = ReadProcessorMhz(),
+            .online = HasNetwork()};
 }
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
