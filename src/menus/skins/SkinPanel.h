@@ -21,7 +21,7 @@ public:
     // The selection outlives a closing: its page, its cell (-1 until one is tapped) and its skin.
     static inline int lastChooseGroup = -1;
     static inline int lastChooseIdx = -1;
-    const BulletSkinValue* lastChooseSkin = nullptr;
+    static inline const BulletSkinValue* lastChooseSkin = nullptr;
 
     Ref<Text> text_title;
     Ref<Text> text_describe;
