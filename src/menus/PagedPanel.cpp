@@ -9,7 +9,7 @@
 namespace gr {
 
 DESCRIBE(PagedPanel, BasePanel, grid, btn_left, btn_right, obj_pointItem, groupCount, points, UpdateBtnState,
-         UpdatePointState_CurChoose, IniPointItem);
+         UpdatePointState_CurChoose);
 
 void PagedPanel::UpdateBtnState(int curidx) {
     btn_left->interactable = curidx > 0;

@@ -26,8 +26,6 @@ public:
     void UpdatePointState_CurChoose(int curidx);
 
 protected:
-    DESCRIBED
-
     /// Makes that many dots, all unlocked.
     void IniPointItem(int num);
 };
