@@ -41,15 +41,15 @@ int ReadProcessorMhz() {
     return 0;
 }
 
-/// Whether a link that leads out of the machine is up and has an address.
-bool HasNetwork() {
+/// Whether any interface but the loopback is up and has an internet address.
+bool ReadOnline() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
-    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> links(first, freeifaddrs);
-    for (const ifaddrs* link = first; link; link = link->ifa_next) {
-        const int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
-        const bool outward = (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
-        if (outward && (family == AF_INET || family == AF_INET6)) return true;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+    for (const ifaddrs* each = first; each; each = each->ifa_next) {
+        const bool connected = (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+        const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
+        if (connected && (family == AF_INET || family == AF_INET6)) return true;
     }
     return false;
 }
@@ -61,7 +61,7 @@ DeviceFacts ReadDeviceFacts() {
             .platform = kPlatform,
             .memoryMb = SDL_GetSystemRAM(),
             .processorMhz = ReadProcessorMhz(),
-            .online = HasNetwork()};
+            .online = ReadOnline()};
 }
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {

@@ -65,7 +65,7 @@ void DailyRewardItem::OnClickedChoose() {
 
     if (gold <= 0)
         player.ReceiveAward();
-    else if (VideosOffered())
+    else if (GameADManager::VideosOffered())
         UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel,
                                              {EnumName(AwardAdType::signin), gold, rewardData->Icon});
     else

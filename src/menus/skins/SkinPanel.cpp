@@ -300,7 +300,7 @@ void SkinPanel::BuyGold(UITips::TipsBtnType obj) {
 void SkinPanel::UpdateAdBtnState() {
     const BulletShopValue* group = Groups().GetValueByIdx(drageOnePage->GetCurPage());
     const bool stepLeft = PlayerData::instance().CanGetShopAdGift();
-    btn_ad->object().SetActive(stepLeft && VideosOffered() && group && group->price > 0);
+    btn_ad->object().SetActive(stepLeft && GameADManager::VideosOffered() && group && group->price > 0);
     StopRoutine("AwardADCountDown");
     if (stepLeft) StartRoutine("AwardADCountDown", AwardADCountDown());
     Pulse(*ani_ad, btn_ad->object().activeSelf());

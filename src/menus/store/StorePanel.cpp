@@ -97,7 +97,7 @@ void StorePanel::UpdateGold(const GoldStoreValue& data, int doubleNum, int) {
 
 void StorePanel::UpdateAdBtnState() {
     const bool stepLeft = PlayerData::instance().CanGetAdGift();
-    item_ad->object().SetActive(stepLeft && VideosOffered() && item_ad->data);
+    item_ad->object().SetActive(stepLeft && GameADManager::VideosOffered() && item_ad->data);
     StopRoutine("AwardADCountDown");
     if (stepLeft) StartRoutine("AwardADCountDown", AwardADCountDown());
 }
