@@ -230,6 +230,7 @@ Json Interpreter::Dispatch(Words& words) {
     const std::string name = words.Text();
     const auto* found = std::ranges::find(commands, name, &Command::name);
     if (found == std::end(commands)) throw Failure("there is no command {}", name);
+    if (name != "sdk-answer") game.StartUp();
     return found->run();
 }
 

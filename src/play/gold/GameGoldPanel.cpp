@@ -14,7 +14,8 @@
 
 namespace gr {
 
-DESCRIBE(GameGoldPanel, BasePanel, text_goldnum, text_tempNum, animator_state, LastChangeGold, UpdateGold);
+DESCRIBE(GameGoldPanel, BasePanel, text_goldnum, text_tempNum, animator_state, LastChangeGold, UpdateGold,
+         ResetTransBar, UpdateGoldNum, ShowGoldNumAnim);
 
 Vec3 GameGoldPanel::ResetTransBar() {
     const Vec3 rest(30, -47, 0);

@@ -49,7 +49,8 @@ DESCRIBE(NewGamePanel, BasePanel, curBigLevel, curlevelidx, IsSpecial, SpecialId
          obj_btnnext, obj_btnskin, obj_fail, adState, obj_failTip, sound_enterCircle, sound_fail, curtime, lastMaxScore,
          CurBigLevel, CurLevelIdx, NeedAd, ShowWinUI, ShowFailUI, SaveLevelData, OnClickedNext, OnClickedRestart,
          OnClickedHome, OnClickedPlayAD, OnClickedSkin, OnClickedUseBall, OnClickedExpediteDown, OnClilckedExpediteUp,
-         ResetExpedite, OpenGameGold, CloseGameGold, OpenEnd, UpdateBulletNum, UpdateLevelProgress, UpdateObjExpedite);
+         ResetExpedite, OpenGameGold, CloseGameGold, OpenEnd, UpdateBulletNum, UpdateLevelProgress, UpdateObjExpedite,
+         adstate, isstartTiming, ResetData, GameWin, GameLost, AwardVideoCallBack);
 
 void NewGamePanel::OnEnable() {
     ListenWhileEnabled(C3PlayerControl::eventGameOver, &NewGamePanel::GameLost);
@@ -132,13 +133,14 @@ void NewGamePanel::ClearResults() {
 
 void NewGamePanel::NewCircleControl_eventUpdateGameState(bool state) {
     UpdateObjExpedite(state);
+    isstartTiming = state;
     if (!state) return;
     ClearResults();
     SetGamePanel(true);
 }
 
 void NewGamePanel::OnUpdate() {
-    if (!NewCircleControl::instance().IsGamePlay()) return;
+    if (!isstartTiming || !NewCircleControl::instance().IsGamePlay()) return;
     curtime += Clock::Delta() * 1000;
     if (curtime >= kPropCubeMilliseconds && !std::exchange(cubeOffered_, true))
         NewCircleControl::instance().ShowPropCube();
@@ -236,10 +238,10 @@ Routine NewGamePanel::OpenFail() {
 
 void NewGamePanel::ShowFailUI() {
     eventGamePause(true);
-    const bool revive = GameADManager::VideosOffered() && failedReviveCount == 0;
-    adState->SetState(revive);
-    adState->object().SetActive(revive);
-    obj_failTip->SetActive(!revive);
+    adstate = GameADManager::VideosOffered() && failedReviveCount == 0;
+    adState->SetState(adstate);
+    adState->object().SetActive(adstate);
+    obj_failTip->SetActive(!adstate);
     SetGamePanel(false);
     ShowResult(*obj_fail);
     UTimer::AddTimer(0.5f, {this, [] { ShowEndAd(); }});
