@@ -284,8 +284,7 @@ void NewCircleControl::CloseCreateEffect() {
 
     const bool redBall = NewGamePanel::curBigLevel > 1 && SdkParams::instance().CheckRedPacketRedBallReward();
     if (redBall) C3PlayerControl::instance().SetRedBall();
-    if (curlevelIdx == 0 && GameADManager::instance().IncludeAD() && GameADManager::instance().IncentiveAd())
-        OfferSkinTryOut(redBall);
+    if (curlevelIdx == 0 && GameADManager::VideosOffered()) OfferSkinTryOut(redBall);
 }
 
 void NewCircleControl::OfferSkinTryOut(bool redBall) {

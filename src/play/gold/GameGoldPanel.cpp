@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "framework/helpers/TweenNumber.h"
 #include "play/gold/GameGoldBreakEff.h"
-#include "play/gold/GoldFlyPanel.h"
 #include "play/hud/NewGamePanel.h"
 #include "play/rewards/GetMorePanel.h"
+#include "shell/feedback/GoldFlyPanel.h"
 
 namespace gr {
 

@@ -41,10 +41,6 @@ constexpr float kPropCubeMilliseconds = 5000;
 constexpr int kLevelsToBonus = 5;
 constexpr int kLevelsPerBonus = 15;
 
-bool VideosAvailable() {
-    return GameADManager::instance().IncludeAD() && GameADManager::instance().IncentiveAd();
-}
-
 }  // namespace
 
 DESCRIBE(NewGamePanel, BasePanel, curBigLevel, curlevelidx, IsSpecial, SpecialIdx, failedReviveCount, _endCount,
@@ -194,7 +190,7 @@ void NewGamePanel::CenterBreak_eventCenterBreakEnd() {
     AchieveManager::instance().TriggerEnter(AchievementType::GoldCenterLevel);
     player.SetPlayerGold(gold, false);
     player.SetGoldCenter(curBigLevel);
-    if (VideosAvailable())
+    if (GameADManager::VideosOffered())
         UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel,
                                              {EnumName(AwardAdType::success), gold, "gold_getmore"});
     else
@@ -242,7 +238,7 @@ Routine NewGamePanel::OpenFail() {
 
 void NewGamePanel::ShowFailUI() {
     eventGamePause(true);
-    adstate = VideosAvailable() && failedReviveCount == 0;
+    adstate = GameADManager::VideosOffered() && failedReviveCount == 0;
     adState->SetState(adstate);
     adState->object().SetActive(adstate);
     obj_failTip->SetActive(!adstate);
