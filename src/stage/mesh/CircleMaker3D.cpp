@@ -9,6 +9,7 @@
 #include "stage/mesh/CreateMeshSegment.h"
 #include "stage/mesh/SegmentColorGroupAndCombine.h"
 #include "stage/mesh/SegmentGeometry.h"
+#include "stage/mesh/SlabRenderer.h"
 
 namespace gr {
 
@@ -24,6 +25,22 @@ constexpr float kPolyhedronSwell = 1.2f;
 /// Counter-clockwise as the viewer sees it.
 Quat AboutDepth(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1));
+}
+
+/// The shape of a band, as the glass shaders draw it. One without a hole has none.
+void Outline(const BandLayout& band, ShapeTypeEnum shape, float depth, std::vector<Slab>& slabs) {
+    slabs.clear();
+    if (band.numberOfSegments < 1 || band.distanceBetweenInnerPoints == 0) return;
+    Slab slab{.radius = band.actualRadius(), .width = band.distanceBetweenInnerAndOuterPoints(), .depth = depth};
+    if (shape == ShapeTypeEnum::Circle) {
+        slab.angle = (band.Angle - band.step()) / 2;
+        slab.length = glm::radians(band.Angle) * slab.radius + (band.numberOfSegments > 1 ? slab.width : 0);
+        return slabs.push_back(slab);
+    }
+    slab.straight = true;
+    slab.length = (band.distanceBetweenOuterPoints + band.distanceBetweenInnerPoints) / 2;
+    slab.mitre = (band.distanceBetweenOuterPoints - band.distanceBetweenInnerPoints) / 2 / slab.width;
+    for (int i = 0; i < band.numberOfSegments; ++i, slab.angle += band.step()) slabs.push_back(slab);
 }
 
 }  // namespace
@@ -119,6 +136,8 @@ void CircleMaker3D::GroupSubListMeshesAndSetupRigidBodies() {
         DealBoundary(*segments.front(), *segments.back());
 
     circleMeshFilter = combiner->CombineCircleSegments(object(), combineList, colorOptions);
+    if (auto* drawn = circleMeshFilter->object().Get<SlabRenderer>())
+        Outline(band, shapeType, circleZDepth, drawn->slabs);
 
     for (size_t i = 0; i < segmentCount; ++i) C3SegmentPool::instance().BackSegment(*combineList[i]);
     combineList.clear();
