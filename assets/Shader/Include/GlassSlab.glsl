@@ -29,6 +29,8 @@ void main() {
     gl_Position = u_ViewProjection * (u_Model * vec4(point, a_Position.z, 1.0));
 }
 #else
+uniform float _Beads = 1.0;  // they tell glass that holds balls from glass that only shines
+
 vec2 PastSides(vec2 p) { return abs(p) - v_Outline.xy - vec2(v_Outline.w * p.y, 0.0); }
 
 // From the outline; negative inside.
@@ -70,7 +72,7 @@ void main() {
     float bead = Saturate((0.04 - length(vec2(fromBead, p.y))) * 55.0) * Saturate(-top * 25.0 - 0.8);
     float thread = Square(Saturate(1.0 + (-top - v_Outline.y) * 22.0));
     light += _SpecColor.rgb * ((rim + lowerRim) * _FresnelStrength + highlight * _SpecularIntensity);
-    light += (bead + 0.35 * thread) * Burning();
+    light += mix(0.55 * thread, bead + 0.3 * thread, _Beads) * Burning();
 
     vec2 slope = vec2(outward.x * v_Rays.w - outward.y * v_Rays.z, toward) * bevel;
     vec3 glow = _ColorGlass.rgb * (Square(Peak(whole, GlowWidth())) * (0.1 + 0.42 * _EmissiveIntensity));

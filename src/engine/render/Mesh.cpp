@@ -51,9 +51,13 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
     const size_t count = other.positions.size();
     const Mat3 m(transform);
     const Mat3 forNormals(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    const bool onlyTurns =
+        glm::distance(m[0], forNormals[0]) + glm::distance(m[1], forNormals[1]) + glm::distance(m[2], forNormals[2]) <
+        1e-5f;
 
     AppendList(positions, before, other.positions, count, Vec3(), [&](Vec3 p) { return m * p + Vec3(transform[3]); });
-    AppendList(normals, before, other.normals, count, Vec3(), [&](Vec3 n) { return UnitOrZero(forNormals * n); });
+    AppendList(normals, before, other.normals, count, Vec3(),
+               [&](Vec3 n) { return onlyTurns ? m * n : UnitOrZero(forNormals * n); });
     AppendList(tangents, before, other.tangents, count, Vec4(),
                [&](Vec4 t) { return Vec4(UnitOrZero(m * Vec3(t)), t.w); });
     AppendList(uvs, before, other.uvs, count, Vec2(), std::identity());

@@ -8,7 +8,6 @@
 #include "stage/mesh/C3SegmentPool.h"
 #include "stage/mesh/CreateMeshSegment.h"
 #include "stage/mesh/SegmentColorGroupAndCombine.h"
-#include "stage/mesh/SegmentGeometry.h"
 #include "stage/mesh/SlabRenderer.h"
 
 namespace gr {
@@ -124,7 +123,10 @@ void CircleMaker3D::MakeSegmentPiece() {
         segment.shape_Y = band.distanceBetweenInnerAndOuterPoints();
         segment.shape_Z = circleZDepth;
         segment.createFullyEnclosedMesh = loneSide ? EnclosedMeshType::Left_Right : EnclosedMeshType::None;
-        segment.CreateSegment();
+        if (i == 0)
+            segment.CreateSegment();
+        else
+            segment.mesh = combineList.front()->mesh;
         combineList.push_back(&segment);
     }
 }
@@ -167,9 +169,11 @@ void CircleMaker3D::CreateBoundary() {
         back->object().SetLocalEulerAngles({0, 180, 0});
     }
     const CapShape cap{circleHeight / 2, circleZDepth, std::max(segments_boundary, 1)};
+    if (std::exchange(builtCap, cap) == cap) return;
     DrawCircleHalf_front(front->mesh, cap);
     DrawCircleHalf(back->mesh, cap);
     DrawCircleBoundray(side->mesh, cap);
+    for (const Ref<CreateMeshSegment>& piece : _segmentBoundary) piece->mesh.RecalculateNormals();
 }
 
 void CircleMaker3D::BackBoundary() {
