@@ -24,7 +24,7 @@ float Square(float value) { return value * value; }
 float Burning() { return Saturate(2.0 * _EmissiveIntensity - 1.0); }
 
 // Away from the light the colour deepens rather than greys.
-vec3 Body(float light) { return mix(_ColorGlass.rgb * _ColorGlass.rgb * vec3(0.42, 0.36, 0.6), _ColorGlass.rgb, light); }
+vec3 Body(float light) { return mix(_ColorGlass.rgb * _ColorGlass.rgb * vec3(0.5, 0.44, 0.65), _ColorGlass.rgb, light); }
 
 // What is left of the light among grooves that lie a unit of `place` apart, with sides `soft` wide.
 float Hatching(float place, float soft) {

@@ -60,7 +60,7 @@ void main() {
     float wall = 1.0 - onTop;
     float density = mix(_ColorGlass.a, 1.0, 0.75 * bevel);
 
-    float lit = 0.66 - 0.45 * Burning() * (1.0 - bevel) + 0.25 * sheen + bevel * 0.35 * toward - 0.5 * wall;
+    float lit = 0.66 - 0.4 * Burning() * _Beads * (1.0 - bevel) + 0.25 * sheen + bevel * 0.35 * toward - 0.5 * wall;
     vec3 light = Body(Saturate(lit)) * density + Reflection(toward * bevel * 0.15 + wall * 0.2) * (1.0 - 0.5 * wall);
     light *= Hatching((p.x + p.y) * 7.5, 9.0 / perPixel);
 

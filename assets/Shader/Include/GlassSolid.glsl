@@ -26,7 +26,7 @@ void main() {
     float rim = Peak(pixelsFromEdge - onOutline, 1.6) * (0.5 + 0.6 * toward * toward) + 0.2 * Square(v_Place.x);
     float density = mix(_ColorGlass.a, 1.0, Saturate(0.4 + 0.6 * v_Place.x));
 
-    vec3 light = Body(Saturate(lit * 1.2 - 0.3 + 0.2 * _EmissiveIntensity)) * density + 0.5 * Reflection(toward * 0.6);
+    vec3 light = Body(Saturate(lit * 1.05 - 0.15 + 0.25 * _EmissiveIntensity)) * density + 0.5 * Reflection(toward * 0.6);
     light *= Hatching(v_Place.z, 0.12);
     light += _SpecColor.rgb * (1.4 * Square(highlight) * _SpecularIntensity + rim * (0.8 * _FresnelStrength + 0.3 * Burning()) +
                                0.2 * Burning() * Square(Square(normal.z)));
