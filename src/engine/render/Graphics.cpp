@@ -81,6 +81,7 @@ bool Graphics::Prepare() {
             for (unsigned keywords = 0; keywords < 1u << shader->source().keywords.size(); ++keywords)
                 sound &= shader->Program(pass, keywords) != nullptr;
     Rehearse(*device_);
+    device_->painter.TakeDrawCalls();
     return sound;
 }
 
