@@ -1,4 +1,4 @@
-// Pass 0 gathers what is bright into a picture of an eighth the size; 1 and 2 spread it across and up.
+// Pass 0 gathers what is bright into a small picture; 1 and 2 spread it across and up.
 #pragma passes 3
 #include "Cover"
 

@@ -21,6 +21,8 @@ uniform float _RefractionOffsetY = 0.0;
 #ifndef VERTEX
 float Peak(float distance, float width) { return Saturate(1.0 - abs(distance) / width); }
 float Square(float value) { return value * value; }
+// In pixels: rims grow with the picture, but are never so thin that they break up.
+float RimWidth() { return max(1.5, min(u_TargetSize.x / 384.0, u_TargetSize.y / 683.0)); }
 float Burning() { return Saturate(2.0 * _EmissiveIntensity - 1.0); }
 
 // Away from the light the colour deepens rather than greys.

@@ -14,19 +14,22 @@ void main() {
     vec2 across = a_Normal.xy;
     mat2 axes = mat2(across.y, -across.x, across);
     vec3 sight = ((u_Model * vec4(a_Position, 1.0)).xyz - u_CameraPosition) * mat3(u_Model);
-    vec2 shift = sight.xy * axes * (-2.0 * a_Position.z / max(sight.z, 0.5 * length(sight)));
+    // A ring that is turned over shows its bottom, and its sides trade places so that it is not culled.
+    float upright = sight.z < 0.0 ? -1.0 : 1.0;
+    float side = a_Uv.y * upright;
+    vec2 shift = sight.xy * axes * (-2.0 * a_Position.z / max(abs(sight.z), 0.5 * length(sight)));
     vec2 light = (vec3(-1.0, 1.0, 0.0) * mat3(u_View) * mat3(u_Model)).xy * axes;
 
     // Outside there is also room for the curve between two vertices.
     v_Radius = dot(a_Position.xy, across);
-    float margin = GlowWidth() + max(-a_Uv.y * shift.y, 0.0) + max(a_Uv.y, 0.0) * 0.005 * v_Radius;
-    float offset = a_Uv.y * (a_Color.y + margin);
+    float margin = GlowWidth() + max(-side * shift.y, 0.0) + max(side, 0.0) * 0.005 * v_Radius;
+    float offset = side * (a_Color.y + margin);
     vec2 point = a_Position.xy + across * offset;
     float radius = v_Radius + offset;
     v_Place = a_Color.z < a_Color.y ? vec4(0.0, radius, a_Uv.x, 1.0) : vec4(point, a_Uv.x * radius, radius);
     v_Rays = vec4(shift, normalize(light));
     v_Outline = a_Color;
-    gl_Position = u_ViewProjection * (u_Model * vec4(point, a_Position.z, 1.0));
+    gl_Position = u_ViewProjection * (u_Model * vec4(point, a_Position.z * upright, 1.0));
 }
 #else
 uniform float _Beads = 1.0;  // they tell glass that holds balls from glass that only shines
@@ -64,8 +67,8 @@ void main() {
     vec3 light = Body(Saturate(lit)) * density + Reflection(toward * bevel * 0.15 + wall * 0.2) * (1.0 - 0.5 * wall);
     light *= Hatching((p.x + p.y) * 7.5, 9.0 / perPixel);
 
-    float rim = Peak(top * perPixel + 0.7, 1.5) * (0.4 + 0.6 * toward * toward);
-    float lowerRim = Peak(bottom * perPixel + 0.7, 1.3) * (0.45 - 0.4 * onTop * _ColorGlass.a);
+    float rim = Peak(top * perPixel / RimWidth() + 0.47, 1.0) * (0.4 + 0.6 * toward * toward);
+    float lowerRim = Peak(bottom * perPixel / RimWidth() + 0.47, 0.87) * (0.45 - 0.4 * onTop * _ColorGlass.a);
     float highlight = Square(Peak(bevel * toward - 0.45, 0.6 - 0.4 * _Glossiness)) * onTop;
     // Beads of light run along a burning thread.
     float fromBead = (fract(p.x * 4.5 - u_Time * 1.2) - 0.5) / 4.5;

@@ -23,7 +23,7 @@ void main() {
 
     float pixelsFromEdge = (1.0 - v_Place.x) / (length(vec2(dFdx(v_Place.x), dFdy(v_Place.x))) + 1e-5);
     float onOutline = step(0.01, v_Place.y);
-    float rim = Peak(pixelsFromEdge - onOutline, 1.6) * (0.5 + 0.6 * toward * toward) + 0.2 * Square(v_Place.x);
+    float rim = Peak(pixelsFromEdge - onOutline, RimWidth()) * (0.5 + 0.6 * toward * toward) + 0.2 * Square(v_Place.x);
     float density = mix(_ColorGlass.a, 1.0, Saturate(0.4 + 0.6 * v_Place.x));
 
     vec3 light = Body(Saturate(lit * 1.05 - 0.15 + 0.25 * _EmissiveIntensity)) * density + 0.5 * Reflection(toward * 0.6);

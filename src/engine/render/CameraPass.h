@@ -34,9 +34,12 @@ private:
         auto operator<=>(const Item&) const = default;
     };
 
+    /// Pixels, whatever the picture's size: the steps of the blur are made for it.
+    static constexpr int kGlowHeight = 128;
+
     /// For pictures of one size. They take no memory until they are drawn into.
     struct Buffers {
-        explicit Buffers(IVec2 size) : scene(size), glow(size / 8), spare(size / 8) {}
+        explicit Buffers(IVec2 size) : scene(size), glow(size * kGlowHeight / size.y), spare(glow.size()) {}
 
         RenderTexture scene;
         RenderTexture glow;

@@ -93,8 +93,10 @@ TEST_F(CircleMaker3DTest, GlassIsDrawnWhereABallMeetsIt) {
     glass = std::make_shared<Material>(Shader::Find("Custom/MyGlassLow"));
     glass->SetColor("_ColorGlass", kWhite);
 
-    for (const ShapeTypeEnum shape : {ShapeTypeEnum::Circle, ShapeTypeEnum::Polygon}) {
+    for (const auto& [shape, turn] :
+         {std::pair(ShapeTypeEnum::Circle, 0.0f), {ShapeTypeEnum::Circle, 180}, {ShapeTypeEnum::Polygon, 0}}) {
         CircleMaker3D& maker = Build(shape, 90);
+        maker.object().Rotate({0, turn, 0});
         const Bitmap picture = Graphics::Get().Capture();
         int both = 0, onlyOne = 0;
         for (int y = 0; y < 200; ++y) {
