@@ -13,9 +13,9 @@ void main() {
     float brightness = dot(color, vec3(0.33, 0.42, 0.25));
     o_Color = vec4(color * Saturate((brightness - _Threshold) / (1.001 - _Threshold)), 0.0);
 #elif PASS == 1
-    o_Color = BlurAlong(vec2(u_TargetSize.y / u_TargetSize.x / 100.0, 0.0));
+    o_Color = BlurAlong(vec2(1.0 / u_TargetSize.x, 0.0));
 #else
-    o_Color = BlurAlong(vec2(0.0, 1.0 / 100.0)) * _Intensity;
+    o_Color = BlurAlong(vec2(0.0, 1.0 / u_TargetSize.y)) * _Intensity;
 #endif
 }
 #endif
