@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "balance/Parallel.h"
 #include "balance/Trial.h"
 #include "data/ConstData.h"
 #include "data/achievements/AchieveManager.h"
@@ -10,6 +9,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/platform/Files.h"
 #include "play/hud/NewGamePanel.h"
+#include "playtest/Parallel.h"
 #include "playtest/Screenful.h"
 #include "playtest/TemporaryFolder.h"
 

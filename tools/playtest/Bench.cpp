@@ -15,7 +15,7 @@ thread_local int64_t allocations = 0;
 }  // namespace
 
 // The address sanitizer needs the allocator for itself; under it the count stays 0.
-#ifndef __SANITIZE_ADDRESS__
+#ifndef SANITIZED
 [[gnu::noinline]] void* operator new(size_t size) {
     ++allocations;
     void* memory = std::malloc(size > 0 ? size : 1);

@@ -69,6 +69,7 @@ void Playthrough::Frame() {
     const auto start = std::chrono::steady_clock::now();
     engine_->Step(kFrame);
     slowestFrame = std::max(slowestFrame, std::chrono::steady_clock::now() - start);
+    if (afterFrame) afterFrame();
 }
 
 void Playthrough::Wait(double seconds) {

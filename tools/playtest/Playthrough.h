@@ -61,6 +61,9 @@ public:
     /// Delivers a text as a message from the SDK, and runs one frame.
     void SendSdkMessage(std::string text);
 
+    /// Called after every frame that the game runs. It may throw, to end whatever is being played.
+    std::function<void()> afterFrame;
+
     // What happened since each was last emptied.
     Json log = Json::array();
     Json sounds = Json::array();

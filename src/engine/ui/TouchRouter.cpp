@@ -23,8 +23,8 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*message)(const Touch&)
 
 }  // namespace
 
-SceneObject* TouchRouter::PressTarget(Vec2 screenPoint) {
-    return NearestWith<PressHandler>(UiSystem::Get().HitTest(screenPoint));
+SceneObject* TouchRouter::PressTarget(SceneObject* hit) {
+    return NearestWith<PressHandler>(hit);
 }
 
 void TouchRouter::Route(const Input::Change& change) {
@@ -66,7 +66,8 @@ void TouchRouter::Move(Finger& finger, Vec2 position) {
 }
 
 void TouchRouter::Release(const Finger& finger, bool mayClick) {
-    const bool clicks = mayClick && finger.pressed && PressTarget(finger.touch.position) == finger.pressed.get();
+    const bool clicks = mayClick && finger.pressed &&
+                        PressTarget(UiSystem::Get().HitTest(finger.touch.position)) == finger.pressed.get();
     Tell(finger.pressed, &PressHandler::OnPointerUp, finger.touch);
     if (clicks) Tell(finger.pressed, &PressHandler::OnPointerClick, finger.touch);
     if (finger.dragging) Tell(finger.draggable, &DragHandler::OnEndDrag, finger.touch);

@@ -16,8 +16,8 @@ public:
 
     void Route(const Input::Change& change);
 
-    /// The object that a press at this pixel would go to, or null.
-    static SceneObject* PressTarget(Vec2 screenPoint);
+    /// The object that is pressed by a touch that lands on `hit`, or null.
+    static SceneObject* PressTarget(SceneObject* hit);
 
 private:
     struct Finger {

@@ -23,11 +23,11 @@ Rect VisiblePart(const UiSystem::Shown& shown, const Rect& local) {
     return Intersection({{low.x, high.y}, {high.x, low.y}}, {Vec2(0), UiSystem::Get().screenSize()});
 }
 
-void FindTouchPoint(ShownControl& control) {
+void FindTouchPoint(ShownControl& control, std::span<const UiSystem::Shown> walk) {
     for (const float y : {0.5f, 0.7f, 0.3f, 0.9f, 0.1f}) {
         for (const float x : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
             const Vec2 point = control.rect.min + control.rect.size() * Vec2(x, y);
-            if (TouchRouter::PressTarget(Flipped(point)) != control.object.get()) continue;
+            if (TouchRouter::PressTarget(UiSystem::HitTest(Flipped(point), walk)) != control.object.get()) continue;
             control.touchPoint = point;
             control.reachable = true;
             return;
@@ -39,7 +39,8 @@ void FindTouchPoint(ShownControl& control) {
 
 std::vector<ShownControl> ShownControls() {
     std::vector<ShownControl> controls;
-    for (const UiSystem::Shown& shown : UiSystem::Get().Walk()) {
+    const auto walk = UiSystem::Get().Walk();
+    for (const UiSystem::Shown& shown : walk) {
         const auto* control = dynamic_cast<const Control*>(shown.element);
         if (!control) continue;
         const Rect rect = VisiblePart(shown, control->TouchArea());
@@ -47,7 +48,7 @@ std::vector<ShownControl> ShownControls() {
             controls.push_back({control->object(), control->HandlerNames(), rect, false, rect.center()});
     }
     for (ShownControl& control : controls)
-        if (control.object->Get<Control>()->Usable()) FindTouchPoint(control);
+        if (control.object->Get<Control>()->Usable()) FindTouchPoint(control, walk);
     return controls;
 }
 

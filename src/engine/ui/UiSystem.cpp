@@ -111,10 +111,9 @@ void UiSystem::FindCover(const Camera*& camera) {
         camera = Canvas::RootOf(top.front().element->object())->camera.get();
 }
 
-SceneObject* UiSystem::HitTest(Vec2 screenPoint) {
+SceneObject* UiSystem::HitTest(Vec2 screenPoint, std::span<const Shown> walk) {
     const Vec3 point = ScreenToUiWorld(screenPoint);
-    const std::span<const Shown> all = Walk();
-    for (auto shown = all.rbegin(); shown != all.rend(); ++shown) {
+    for (auto shown = walk.rbegin(); shown != walk.rend(); ++shown) {
         if (!shown->element || !shown->state.takesTouches || !shown->state.clip.Contains(point)) continue;
         SceneObject& object = shown->element->object();
         if (!object.collapsed() && shown->element->TakesTouch(object.ToLocal(point)) &&

@@ -44,7 +44,8 @@ public:
     /// What is left of a walk from the last element that hides the whole screen; empty if none does.
     std::span<const Shown> FromLastCover(std::span<const Shown> walk) const;
     /// The object that a touch at this pixel would land on, or null.
-    SceneObject* HitTest(Vec2 screenPoint);
+    SceneObject* HitTest(Vec2 screenPoint) { return HitTest(screenPoint, Walk()); }
+    static SceneObject* HitTest(Vec2 screenPoint, std::span<const Shown> walk);
 
 private:
     void FitCanvases();

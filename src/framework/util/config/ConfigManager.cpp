@@ -65,7 +65,8 @@ std::shared_ptr<BaseConfig> ConfigManager::MakeRow(const TextRow& map, const Typ
     const auto className = map.find(classKey);
     std::unique_ptr<Object> made =
         TypeUtility::GetSubInstanceByName(TypeOf<BaseConfig>(), className == map.end() ? "" : className->second);
-    if (!made || !Types::Get(typeid(*made)).IsA(required)) return nullptr;
+    const auto* instance = made.get();
+    if (!instance || !Types::Get(typeid(*instance)).IsA(required)) return nullptr;
     const std::shared_ptr<BaseConfig> row(static_cast<BaseConfig*>(made.release()));
     return row->Parse2Map(map) ? row : nullptr;
 }

@@ -15,6 +15,9 @@ namespace {
 std::string GetStackInfo(bool wanted, LoggerHelper::Place caller) {
     if (!wanted) return {};
     std::string_view name = caller.function_name();
+    constexpr std::string_view kUnnamed = "(anonymous namespace)::";  // as clang spells it
+    if (const size_t at = name.find(kUnnamed); at != name.npos && at == name.find('('))
+        name.remove_prefix(at + kUnnamed.size());
     name = name.substr(0, name.find('('));
     name.remove_prefix(name.rfind(' ') + 1);
     const size_t last = name.rfind("::");
