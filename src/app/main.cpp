@@ -4,7 +4,7 @@
 #include "app/Launch.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
-#include "engine/render/Graphics.h"
+#include "engine/scene/Resources.h"
 
 int main(int argc, char** argv) {
     using namespace gr;
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
                                     .calendar = SystemCalendarTime,
                                     .audio = AudioOutput::Device}));
     if (!launch.StartScene()) return 1;
-    Graphics::Get().PrepareGradually();
+    if (const auto icon = Resources::ReadFile("Image/app_icon", ".png")) window->SetIcon(*icon);
     RunInWindow(engine, *window);
     return 0;
 }

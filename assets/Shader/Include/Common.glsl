@@ -12,7 +12,6 @@ in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_Uv;
 in vec4 a_Color;  // straight alpha
-in vec4 a_Tangent;
 #else
 uniform sampler2D u_Backdrop;  // the picture as it was before the transparent queue
 out vec4 o_Color;              // premultiplied alpha

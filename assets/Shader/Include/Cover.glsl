@@ -14,7 +14,6 @@ void main() {
 uniform sampler2D _MainTex;
 
 vec4 Source(vec2 uv) { return textureLod(_MainTex, uv, 0.0); }
-vec2 SourceTexel() { return 1.0 / vec2(textureSize(_MainTex, 0)); }
 
 // A bell curve over nine steps, in five filtered samples.
 vec4 BlurAlong(vec2 stride) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include "engine/core/Log.h"
 
@@ -78,6 +79,18 @@ IVec2 Window::size() const {
     IVec2 units;
     SDL_GetWindowSize(window_, &units.x, &units.y);
     return units;
+}
+
+void Window::SetIcon(std::string_view file) {
+    IVec2 size;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                            static_cast<int>(file.size()), &size.x, &size.y, nullptr, 4);
+    if (!pixels) return Log::Warning("The window's icon is not a picture.");
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    stbi_image_free(pixels);
 }
 
 void Window::Swap() {

@@ -25,6 +25,9 @@ public:
     IVec2 size() const;
     SDL_Window* handle() const { return window_; }
 
+    /// From the bytes of a picture file. One that cannot be read is logged.
+    void SetIcon(std::string_view file);
+
     /// Shows the frame that was drawn. It waits for the display where the driver can.
     void Swap();
 

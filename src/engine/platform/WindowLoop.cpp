@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 
 namespace gr {
@@ -27,6 +28,11 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         Screen::Get().Resize(window_.pixelSize());
+
+        // The first frame stands still while the shaders are compiled, so that nothing stutters afterwards.
+        Frame();
+        Graphics::Get().Prepare();
+        Clock::Get().PassRealTime(Lap());
 
         while (!quit_) {
             SDL_Event event;

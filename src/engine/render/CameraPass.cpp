@@ -2,7 +2,6 @@
 
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshShape.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -27,31 +26,23 @@ bool Refracts(const Renderer& renderer) {
 }  // namespace
 
 void CameraPass::Draw(const Camera& camera, std::span<Renderer* const> renderers, RenderTexture* destination) {
-    const Bloom* bloom = RunningOn<Bloom>(camera);
-    if (!camera.clear || (!bloom && !camera.antialias)) {
-        painter_.SetTarget(destination, true);
-        DrawScene(camera, renderers);
-        return;
-    }
-
-    Buffers& buffers = BuffersFor(destination ? destination->size() : Screen::Size());
-    painter_.SetTarget(&buffers.scene, true);
+    RenderTexture* rough = camera.clear && camera.antialias ? &BuffersFor(destination).scene : nullptr;
+    painter_.SetTarget(rough ? rough : destination, true);
     DrawScene(camera, renderers);
-    if (bloom) DrawGlow(*bloom, buffers);
-
-    finish_.SetKeyword("BLOOM", bloom != nullptr);
-    finish_.SetKeyword("ANTIALIAS", camera.antialias);
-    finish_.SetTexture("_Glow", buffers.glow);
-    painter_.SetTarget(destination, true);
-    painter_.Cover(finish_, &buffers.scene);
+    if (rough) {
+        painter_.SetTarget(destination, true);
+        painter_.Cover(smooth_, rough);
+    }
+    if (const Bloom* bloom = RunningOn<Bloom>(camera); bloom && camera.clear) AddGlow(*bloom, destination);
 }
 
 void CameraPass::DrawScene(const Camera& camera, std::span<Renderer* const> renderers) {
     painter_.SetCamera(camera);
-    if (camera.clear) painter_.Clear(camera.backgroundColor);
     painter_.ClearDepth();
     if (const Skybox* sky = RunningOn<Skybox>(camera); sky && sky->material)
         painter_.Cover(*sky->material, nullptr, 0, camera.backgroundColor);
+    else if (camera.clear)
+        painter_.Clear(camera.backgroundColor);
 
     const Mat4 view = camera.view();
     items_.clear();
@@ -69,27 +60,26 @@ void CameraPass::DrawScene(const Camera& camera, std::span<Renderer* const> rend
         renderers[item.index]->Draw(painter_);
         painter_.SetClip(std::nullopt);
     }
-    const std::shared_ptr<Material> rehearsed = std::move(rehearsed_);
-    if (rehearsed) {
-        painter_.DrawMesh(Mesh(MeshShape{.scale = Vec3(0)}.Build()), Mat4(1), *rehearsed);
-        painter_.DrawQuads(std::array<Vertex, 4>{}, *rehearsed);
-    }
     painter_.Flush();
 }
 
-void CameraPass::DrawGlow(const Bloom& bloom, Buffers& buffers) {
+void CameraPass::AddGlow(const Bloom& bloom, RenderTexture* destination) {
+    Buffers& buffers = BuffersFor(destination);
     bloom_.SetFloat("_Threshold", bloom.threshold);
     bloom_.SetFloat("_Intensity", bloom.intensity);
     const auto run = [&](BloomPass pass, const Texture& from, RenderTexture& to) {
         painter_.SetTarget(&to, false);
         painter_.Cover(bloom_, &from, pass);
     };
-    run(kGather, buffers.scene, *buffers.glow);
-    run(kSpreadAcross, *buffers.glow, buffers.spare);
-    run(kSpreadUp, buffers.spare, *buffers.glow);
+    run(kGather, painter_.TakeBackdrop(), buffers.glow);
+    run(kSpreadAcross, buffers.glow, buffers.spare);
+    run(kSpreadUp, buffers.spare, buffers.glow);
+    painter_.SetTarget(destination, true);
+    painter_.Cover(glow_, &buffers.glow);
 }
 
-CameraPass::Buffers& CameraPass::BuffersFor(IVec2 size) {
+CameraPass::Buffers& CameraPass::BuffersFor(const RenderTexture* destination) {
+    const IVec2 size = destination ? destination->size() : Screen::Size();
     const auto found = std::ranges::find(buffers_, size, [](const auto& each) { return each->scene.size(); });
     Buffers& buffers = found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(size));
     buffers.used = true;

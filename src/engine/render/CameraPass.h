@@ -13,15 +13,13 @@ class Camera;
 class Painter;
 class Renderer;
 
-/// Draws one camera's picture: sky, renderers in their order, then bloom and smoothing.
+/// Draws one camera's picture: sky, renderers in their order, then smoothing and bloom.
 class CameraPass {
 public:
     explicit CameraPass(Painter& painter) : painter_(painter) {}
 
     /// A null `destination` is the window.
     void Draw(const Camera& camera, std::span<Renderer* const> renderers, RenderTexture* destination);
-    /// The next camera also draws with this material, as a mesh and as loose triangles, but covers no pixel.
-    void Rehearse(std::shared_ptr<Material> material) { rehearsed_ = std::move(material); }
     /// Frees the buffers that no camera has used since the last call.
     void DropIdleBuffers();
 
@@ -38,24 +36,24 @@ private:
 
     /// For pictures of one size. They take no memory until they are drawn into.
     struct Buffers {
-        explicit Buffers(IVec2 size) : scene(size), glow(std::make_shared<RenderTexture>(size / 4)), spare(size / 4) {}
+        explicit Buffers(IVec2 size) : scene(size), glow(size / 8), spare(size / 8) {}
 
         RenderTexture scene;
-        std::shared_ptr<RenderTexture> glow;
+        RenderTexture glow;
         RenderTexture spare;
         bool used = false;
     };
 
-    Buffers& BuffersFor(IVec2 size);
+    Buffers& BuffersFor(const RenderTexture* destination);
     void DrawScene(const Camera& camera, std::span<Renderer* const> renderers);
-    void DrawGlow(const Bloom& bloom, Buffers& buffers);
+    void AddGlow(const Bloom& bloom, RenderTexture* destination);
 
     Painter& painter_;
-    std::shared_ptr<Material> rehearsed_;
     std::vector<Item> items_;
     std::vector<std::unique_ptr<Buffers>> buffers_;
     Material bloom_{Shader::Find("Hidden/Bloom")};
-    Material finish_{Shader::Find("Hidden/Finish")};
+    Material glow_{Shader::Find("Hidden/AddGlow")};
+    Material smooth_{Shader::Find("Hidden/Smooth")};
 };
 
 }  // namespace gr

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
@@ -18,11 +20,11 @@ struct Graphics::Device {
         if (!offscreen || offscreen->size() != Screen::Size()) offscreen.emplace(Screen::Size());
         return &*offscreen;
     }
+    RenderTexture* TargetOf(const Camera& camera) { return camera.target ? camera.target.get() : ScreenTarget(); }
 
     Painter painter;
     CameraPass pass{painter};
     std::optional<RenderTexture> offscreen;
-    bool hasDrawn = false;
 };
 
 Graphics::Graphics() = default;
@@ -60,7 +62,9 @@ void Graphics::RunJobs(Device& device) {
     for (const Job& job : jobs_) {
         const std::shared_ptr<RenderTexture> target = job.target.lock();
         if (target && job.camera) {
-            device.pass.Draw(*job.camera, renderers_, target.get());
+            // By way of where it always draws: another kind of target would have all its shaders compiled again.
+            device.pass.Draw(*job.camera, renderers_, device.TargetOf(*job.camera));
+            device.painter.CopyInto(*target);
         } else if (target && job.material) {
             device.painter.SetTarget(target.get(), false);
             device.painter.Cover(*job.material, job.source.get(), job.pass);
@@ -76,18 +80,37 @@ bool Graphics::Prepare() {
         for (int pass = 0; pass < shader->source().passes; ++pass)
             for (unsigned keywords = 0; keywords < 1u << shader->source().keywords.size(); ++keywords)
                 sound &= shader->Program(pass, keywords) != nullptr;
-    for (PrepareGradually(); !unrehearsed_.empty();) Draw();
+    Rehearse(*device_);
+    device_->painter.TakeDrawCalls();
     return sound;
 }
 
-void Graphics::PrepareGradually() {
-    // A shader counts once with its defaults, and again for each material that gives it a texture. Passes over a
-    // whole picture do not blend, and are drawn from the first frame or outside play.
-    unrehearsed_ = Resources::LoadAll<Material>("Material");
-    std::erase_if(unrehearsed_, [](const auto& material) { return !material->GetTexture("_MainTex"); });
-    for (auto& shader : Resources::LoadAll<Shader>(Shader::kFolder))
-        if (shader->source().blend == BlendMode::On)
-            unrehearsed_.push_back(std::make_shared<Material>(std::move(shader)));
+void Graphics::Rehearse(Device& device) {
+    Painter& painter = device.painter;
+    const auto rehearse = [&](const Material& material, const Texture* texture) {
+        for (int pass = 0; pass < material.shader->source().passes; ++pass) painter.Rehearse(material, texture, pass);
+    };
+    // Sizes count only as far as their sides are powers of two.
+    const IVec2 screen = Screen::Size();
+    const auto likeScreen = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3; };
+    RenderTexture picture({likeScreen(screen.x), likeScreen(screen.y)}), result(picture.size());
+
+    for (const Camera* camera : cameras_) device.pass.Draw(*camera, renderers_, device.TargetOf(*camera));
+    painter.CopyInto(result);
+
+    painter.SetTarget(device.ScreenTarget(), true);
+    rehearse(painter.plainMaterial(), &picture);
+    const Texture glyphs(IVec2(4), Texture::Format::Coverage);
+    rehearse(painter.plainMaterial(), &glyphs);
+    for (const auto& material : Resources::LoadAll<Material>("Material"))
+        if (material->shader) rehearse(*material, nullptr);
+
+    for (const auto& shader : Resources::LoadAll<Shader>(Shader::kFolder)) {
+        // Those that do not blend turn one picture into another.
+        const bool blends = shader->source().blend == BlendMode::On;
+        painter.SetTarget(blends ? device.ScreenTarget() : &result, blends);
+        rehearse(Material(shader), blends ? nullptr : &picture);
+    }
 }
 
 void Graphics::Draw() {
@@ -103,20 +126,11 @@ void Graphics::Draw() {
         device->painter.SetTarget(screen, true);
         device->painter.Clear(Color(0, 0, 0, 1));
     }
-    // The very first frame is not held up.
-    const bool rehearsing = std::exchange(device->hasDrawn, true) && !unrehearsed_.empty();
-    if (rehearsing) {
-        device->pass.Rehearse(std::move(unrehearsed_.back()));
-        unrehearsed_.pop_back();
-    }
     const Camera* cover = nullptr;
     findCover(cover);
-    for (const Camera* camera : cameras_) {
+    for (const Camera* camera : cameras_)
         if (camera->target || !cover || camera->order >= cover->order)
-            device->pass.Draw(*camera, renderers_, camera->target ? camera->target.get() : screen);
-        else if (rehearsing)
-            device->pass.Draw(*camera, {}, screen);
-    }
+            device->pass.Draw(*camera, renderers_, device->TargetOf(*camera));
 
     device->pass.DropIdleBuffers();
     drawCalls_ = device->painter.TakeDrawCalls();

@@ -31,11 +31,10 @@ public:
     static void Blit(std::shared_ptr<Texture> source, const std::shared_ptr<RenderTexture>& target,
                      const Material& material, int pass = 0);
 
-    /// Compiles every shader, so that none is compiled during play. False if one fails, or there is no device.
+    /// Compiles every shader, so that none is compiled during play. A driver compiles once more for each kind of
+    /// texture and target that a shader meets, so this draws with them all: the next Draw must follow before the
+    /// picture is shown. False if a shader fails, or there is no device.
     bool Prepare();
-    /// The same, spread over the coming frames so that the first is not held up. A driver compiles once more when it
-    /// learns what a shader draws into, so each of those frames draws nothing with one more material.
-    void PrepareGradually();
     void Draw();
     /// Waits until the picture is complete.
     void Finish();
@@ -65,11 +64,11 @@ private:
     Device* OpenDevice();
     void Queue(Job job);
     void RunJobs(Device& device);
+    void Rehearse(Device& device);
 
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<Job> jobs_;
-    std::vector<std::shared_ptr<Material>> unrehearsed_;
     std::unique_ptr<Device> device_;
     int drawCalls_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/Painter.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace gr {
@@ -14,15 +15,19 @@ template <class T, class Convert>
 void AppendList(std::vector<T>& list, size_t before, const std::vector<T>& added, size_t count, T filler,
                 Convert convert) {
     if (list.empty() && added.empty()) return;
-    list.resize(before, filler);
-    for (const T& value : added) list.push_back(convert(value));
     list.resize(before + count, filler);
+    std::transform(added.begin(), added.begin() + std::min(added.size(), count), list.begin() + before, convert);
 }
 
 /// Unlike Normalized, it takes the tiny cross products of small triangles seriously.
-Vec3 UnitOrZero(Vec3 v) {
-    const float length = glm::length(v);
-    return length > 0 ? v / length : Vec3();
+inline Vec3 UnitOrZero(Vec3 v) {
+    const float square = glm::dot(v, v);
+    return square > 0 ? v * (1 / std::sqrt(square)) : Vec3();
+}
+
+template <class T>
+T ValueOr(const std::vector<T>& list, size_t index, T missing) {
+    return index < list.size() ? list[index] : missing;
 }
 
 template <class T>
@@ -46,14 +51,19 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
     const size_t count = other.positions.size();
     const Mat3 m(transform);
     const Mat3 forNormals(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    const bool onlyTurns =
+        glm::distance(m[0], forNormals[0]) + glm::distance(m[1], forNormals[1]) + glm::distance(m[2], forNormals[2]) <
+        1e-5f;
 
-    for (const Vec3& position : other.positions) positions.emplace_back(transform * Vec4(position, 1));
-    AppendList(normals, before, other.normals, count, Vec3(), [&](Vec3 n) { return UnitOrZero(forNormals * n); });
+    AppendList(positions, before, other.positions, count, Vec3(), [&](Vec3 p) { return m * p + Vec3(transform[3]); });
+    AppendList(normals, before, other.normals, count, Vec3(),
+               [&](Vec3 n) { return onlyTurns ? m * n : UnitOrZero(forNormals * n); });
     AppendList(tangents, before, other.tangents, count, Vec4(),
                [&](Vec4 t) { return Vec4(UnitOrZero(m * Vec3(t)), t.w); });
     AppendList(uvs, before, other.uvs, count, Vec2(), std::identity());
     AppendList(colors, before, other.colors, count, kWhite, std::identity());
-    for (const uint32_t index : other.indices) indices.push_back(static_cast<uint32_t>(before) + index);
+    AppendList(indices, indices.size(), other.indices, other.indices.size(), 0u,
+               [&](uint32_t index) { return static_cast<uint32_t>(before) + index; });
 }
 
 void MeshData::RecalculateNormals() {
@@ -61,7 +71,9 @@ void MeshData::RecalculateNormals() {
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         const Vec3 byArea = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-        for (const uint32_t corner : {a, b, c}) normals[corner] += byArea;
+        normals[a] += byArea;
+        normals[b] += byArea;
+        normals[c] += byArea;
     }
     for (Vec3& normal : normals) normal = UnitOrZero(normal);
 }
@@ -120,24 +132,14 @@ void Mesh::Bind() const {
     if (uploadedVersion_ == version_) return;
     uploadedVersion_ = version_;
 
+    static std::vector<Vertex> vertices;
+    vertices.clear();
+    for (size_t i = 0; i < data_.positions.size(); ++i)
+        vertices.push_back({data_.positions[i], ValueOr(data_.uvs, i, Vec2()), ValueOr(data_.colors, i, kWhite),
+                            ValueOr(data_.normals, i, Vec3())});
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
-    glBufferData(GL_ARRAY_BUFFER,
-                 BytesOf(data_.positions) + BytesOf(data_.normals) + BytesOf(data_.uvs) + BytesOf(data_.colors) +
-                     BytesOf(data_.tangents),
-                 nullptr, GL_STATIC_DRAW);
-    size_t offset = 0;
-    const auto upload = [&]<class T>(Attribute attribute, const std::vector<T>& list) {
-        if (list.size() != data_.positions.size()) return glDisableVertexAttribArray(attribute);
-        glBufferSubData(GL_ARRAY_BUFFER, offset, BytesOf(list), list.data());
-        glVertexAttribPointer(attribute, T::length(), GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offset));
-        glEnableVertexAttribArray(attribute);
-        offset += BytesOf(list);
-    };
-    upload(kPositionAttribute, data_.positions);
-    upload(kNormalAttribute, data_.normals);
-    upload(kUvAttribute, data_.uvs);
-    upload(kColorAttribute, data_.colors);
-    upload(kTangentAttribute, data_.tangents);
+    glBufferData(GL_ARRAY_BUFFER, BytesOf(vertices), vertices.data(), GL_STATIC_DRAW);
+    DeclareVertexLayout();
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, BytesOf(data_.indices), data_.indices.data(), GL_STATIC_DRAW);

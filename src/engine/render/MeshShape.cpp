@@ -113,14 +113,6 @@ MeshData Torus(const MeshShape& s) {
     });
 }
 
-MeshData Slab(const MeshShape& s) {
-    static const Vec2 kOutline[] = {{-1, -1}, {-1, 1}, {0, 1.15f}, {1, 1}, {1, -1}};
-    return Sweep(s, 4, [](float v) {
-        const Vec2 point = kOutline[RoundToInt(v * 4)];
-        return std::pair(point, glm::normalize(Vec2(point.x, std::max(point.y, 0.0f))));
-    });
-}
-
 MeshData Lattice(const MeshShape& s) {
     MeshData mesh;
     for (const int axis : {0, 1}) {
@@ -164,9 +156,20 @@ MeshData Star(const MeshShape& s) {
     return mesh;
 }
 
-/// A convex face whose corners are in any order. u is 0 inside the rim and 1 at the edge; a face without
-/// a rim is in between all over.
-void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel) {
+constexpr float kOnPlane = 1e-4f;
+
+struct Face {
+    Vec3 origin;
+    Vec3 normal;
+
+    float Height(Vec3 point) const { return glm::dot(point - origin, normal); }
+    bool Holds(Vec3 point) const { return std::abs(Height(point)) < kOnPlane; }
+};
+
+/// One of `faces`, whose corners are in any order. u is 0 inside the rim and 1 at the edge; a face without a rim is in
+/// between all over. At an edge the normal is halfway to the next face's, and v is the sine of the angle it has turned.
+void AddFace(MeshData& mesh, std::vector<Vec3> corners, const Face& face, std::span<const Face> faces, float bevel) {
+    const Vec3 normal = face.normal;
     Vec3 middle;
     for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
     const Vec3 x = corners[0] - middle;
@@ -180,35 +183,43 @@ void AddFace(MeshData& mesh, std::vector<Vec3> corners, Vec3 normal, float bevel
     for (uint32_t i = 2; i < count; ++i) AddTriangle(mesh, inner, inner + i - 1, inner + i);
     if (bevel <= 0) return;
 
-    const uint32_t outer = inner + count;
-    for (const Vec3& corner : corners)
-        AddVertex(mesh, corner, Normalized(normal + Normalized(corner - middle)), {1, 0});
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t next = (i + 1) % count;
-        AddTriangle(mesh, inner + i, outer + i, outer + next);
-        AddTriangle(mesh, inner + i, outer + next, inner + next);
+        const auto beyond = std::ranges::find_if(faces, [&](const Face& other) {
+            return &other != &face && other.Holds(corners[i]) && other.Holds(corners[next]);
+        });
+        const float cosine = beyond != faces.end() ? glm::dot(normal, beyond->normal) : 1;
+        const float sine = std::sqrt(Clamp01((1 - cosine) / 2));
+        const Vec3 outward = Normalized(glm::cross(corners[next] - corners[i], normal));
+        const auto outer = static_cast<uint32_t>(mesh.positions.size());
+        for (const uint32_t end : {i, next})
+            AddVertex(mesh, corners[end], normal * std::sqrt(1 - sine * sine) + outward * sine, {1, sine});
+        AddTriangle(mesh, inner + i, outer, outer + 1);
+        AddTriangle(mesh, inner + i, outer + 1, inner + next);
     }
 }
 
 /// Tries the plane through every three points, which is quick enough for a few dozen.
 MeshData Hull(const std::vector<Vec3>& points, float bevel) {
-    constexpr float kOnPlane = 1e-4f;
-    MeshData mesh;
-    std::vector<Vec3> faceNormals;
-    const auto tryPlane = [&](Vec3 origin, Vec3 normal) {
-        const auto height = [&](Vec3 point) { return glm::dot(point - origin, normal); };
-        if (normal == Vec3() || std::ranges::any_of(points, [&](Vec3 p) { return height(p) > kOnPlane; }) ||
-            std::ranges::any_of(faceNormals, [&](Vec3 n) { return glm::dot(n, normal) > 1 - kOnPlane; }))
-            return;
-        faceNormals.push_back(normal);
-        std::vector<Vec3> corners;
-        std::ranges::copy_if(points, std::back_inserter(corners), [&](Vec3 p) { return height(p) > -kOnPlane; });
-        AddFace(mesh, std::move(corners), normal, bevel);
+    std::vector<Face> faces;
+    const auto tryPlane = [&](Face plane) {
+        const auto above = [&](Vec3 point) { return plane.Height(point) > kOnPlane; };
+        const auto same = [&](const Face& face) { return glm::dot(face.normal, plane.normal) > 1 - kOnPlane; };
+        if (plane.normal != Vec3() && std::ranges::none_of(points, above) && std::ranges::none_of(faces, same))
+            faces.push_back(plane);
     };
     for (size_t a = 0; a < points.size(); ++a)
         for (size_t b = a + 1; b < points.size(); ++b)
             for (size_t c = a + 1; c < points.size(); ++c)
-                tryPlane(points[a], Normalized(glm::cross(points[b] - points[a], points[c] - points[a])));
+                for (const float side : {1.0f, -1.0f})
+                    tryPlane({points[a], Normalized(glm::cross(points[b] - points[a], points[c] - points[a])) * side});
+
+    MeshData mesh;
+    for (const Face& face : faces) {
+        std::vector<Vec3> corners;
+        std::ranges::copy_if(points, std::back_inserter(corners), [&](Vec3 point) { return face.Holds(point); });
+        AddFace(mesh, std::move(corners), face, faces, bevel);
+    }
     return mesh;
 }
 
@@ -242,8 +253,6 @@ MeshData Unplaced(const MeshShape& s) {
             return Sphere(s);
         case ShapeKind::Torus:
             return Torus(s);
-        case ShapeKind::Slab:
-            return Slab(s);
         case ShapeKind::Lattice:
             return Lattice(s);
         case ShapeKind::Cone:

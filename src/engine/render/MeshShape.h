@@ -11,14 +11,13 @@ namespace gr {
 ///     Band        the same, with u around it and v from the inside out
 ///     Sphere      `radius`
 ///     Torus       a tube `thickness` wide around `radius`; over an `angle` below 360 it has round ends
-///     Slab        the same with upright walls, a ridged front and no back
 ///     Lattice     strips `thickness` wide and `size` apart, inside `radius`; v runs across each
 ///     Cone        open, from `radius` at -`thickness` / 2 to `innerRadius` at +`thickness` / 2
 ///     Star        `segments` points at `radius` with notches at `innerRadius`, `thickness` deep in the middle
 ///     Tetrahedron to Icosahedron      with their corners at `radius`
-///     Hull        the convex solid around `points`
-BOOST_DEFINE_ENUM_CLASS(ShapeKind, Quad, Disc, Band, Sphere, Torus, Slab, Lattice, Cone, Star, Tetrahedron, Cube,
-                        Octahedron, Dodecahedron, Icosahedron, Hull)
+///     Hull        the convex solid around `points`; both sides of them if they lie in a plane
+BOOST_DEFINE_ENUM_CLASS(ShapeKind, Quad, Disc, Band, Sphere, Torus, Lattice, Cone, Star, Tetrahedron, Cube, Octahedron,
+                        Dodecahedron, Icosahedron, Hull)
 
 /// One part of a mesh asset, such as {"shape": "Torus", "radius": 1, "thickness": 0.1, "rotation": [90, 0, 0]}.
 struct MeshShape {

@@ -49,11 +49,14 @@ struct Painter::State {
     const Camera* camera = nullptr;
     ViewUniforms view;
     std::optional<Rect> clip;
+    /// The depth is cleared only once something needs it, which most of the UI does not.
+    bool depthIsStale = false;
     int drawCalls = 0;
 
     Material plain{Shader::Find("UI/Default")};
     Texture white{IVec2(1)};
-    Texture blank{IVec2(1)};
+    /// Of the backdrop's kind, or the shaders that read it would be compiled twice.
+    Texture blank{IVec2(3)};
     std::unique_ptr<RenderTexture> backdrop;
     bool backdropTaken = false;
 
@@ -77,16 +80,7 @@ Painter::State::State() {
     glBindVertexArray(vertexArray.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.name());
-    const auto declare = [](Attribute attribute, int floats, size_t offset) {
-        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-        glEnableVertexAttribArray(attribute);
-    };
-    declare(kPositionAttribute, 3, offsetof(Vertex, position));
-    declare(kUvAttribute, 2, offsetof(Vertex, uv));
-    declare(kColorAttribute, 4, offsetof(Vertex, color));
-    declare(kNormalAttribute, 3, offsetof(Vertex, normal));
-    // What a mesh without colours gets.
-    glVertexAttrib4f(kColorAttribute, 1, 1, 1, 1);
+    DeclareVertexLayout();
 }
 
 bool Painter::State::Use(const Material& material, const ObjectUniforms& object, const Texture* texture, int pass) {
@@ -95,6 +89,12 @@ bool Painter::State::Use(const Material& material, const ObjectUniforms& object,
     if (material.shader->source().refracts) {
         glActiveTexture(GL_TEXTURE0 + GlProgram::kBackdropUnit);
         (backdropTaken ? *backdrop : blank).Bind();
+    }
+    if (material.shader->source().depth != DepthMode::Off && std::exchange(depthIsStale, false)) {
+        Switch(GL_SCISSOR_TEST, false);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        Switch(GL_SCISSOR_TEST, clip.has_value());
     }
     program->Use(view, object, material, texture, white);
     ApplyModes(material.shader->source());
@@ -137,10 +137,10 @@ const Material& Painter::plainMaterial() const {
     return state_->plain;
 }
 
-void Painter::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint) {
+void Painter::DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint, int pass) {
     if (mesh.indices().empty() || tint.a <= 0) return;
     Flush();
-    if (!state_->Use(material, {localToWorld, tint}, nullptr, 0)) return;
+    if (!state_->Use(material, {localToWorld, tint}, nullptr, pass)) return;
     mesh.Bind();
     state_->DrawElements(mesh.indices().size());
 }
@@ -176,8 +176,7 @@ void Painter::SetClip(std::optional<Rect> worldRect) {
 
 void Painter::ClearDepth() {
     Flush();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    state_->depthIsStale = true;
 }
 
 void Painter::SetTarget(RenderTexture* target, bool withDepth) {
@@ -209,23 +208,33 @@ void Painter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Painter::TakeBackdrop() {
+void Painter::CopyInto(RenderTexture& copy) {
     Flush();
     const IVec2 size = state_->view.targetSize;
-    const IVec2 half = size / 2;
-    std::unique_ptr<RenderTexture>& backdrop = state_->backdrop;
-    // It only grows, so that cameras of several sizes do not take turns at making it.
-    if (!backdrop || half.x > backdrop->size().x || half.y > backdrop->size().y)
-        backdrop = std::make_unique<RenderTexture>(backdrop ? glm::max(half, backdrop->size()) : half);
-
     GLint source = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
-    backdrop->BindAsTarget(false);
+    copy.BindAsTarget(false);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, backdrop->size().x, backdrop->size().y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, copy.size().x, copy.size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, source);
+}
+
+const Texture& Painter::TakeBackdrop() {
+    // Odd sides keep it one kind of texture at every size.
+    const IVec2 small = IVec2(state_->view.targetSize) / 3 | 1;
+    std::unique_ptr<RenderTexture>& backdrop = state_->backdrop;
+    // It only grows, so that cameras of several sizes do not take turns at making it.
+    if (!backdrop || small.x > backdrop->size().x || small.y > backdrop->size().y)
+        backdrop = std::make_unique<RenderTexture>(backdrop ? glm::max(small, backdrop->size()) : small);
+    CopyInto(*backdrop);
     state_->backdropTaken = true;
+    return *backdrop;
+}
+
+void Painter::Rehearse(const Material& material, const Texture* texture, int pass) {
+    Flush();
+    DrawQuads(std::array<Vertex, 4>{}, material, texture);
+    state_->Flush(pass);
 }
 
 void Painter::Cover(const Material& material, const Texture* texture, int pass, Color tint) {

@@ -37,7 +37,8 @@ public:
     /// Shader/UI/Default: "_MainTex" times the vertex colour, blended, without depth.
     const Material& plainMaterial() const;
 
-    void DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint = kWhite);
+    void DrawMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, Color tint = kWhite,
+                  int pass = 0);
 
     /// `texture`, when given, stands in for the material's "_MainTex". Both must stay as they are for the frame.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Material& material,
@@ -59,8 +60,12 @@ private:
     void SetTarget(RenderTexture* target, bool withDepth);
     void SetCamera(const Camera& camera);
     void Clear(Color color);
-    /// Copies what the target shows into the texture that glass refracts.
-    void TakeBackdrop();
+    /// Fills `copy` with what the target shows.
+    void CopyInto(RenderTexture& copy);
+    /// Copies what the target shows, at a third of its size, into the texture that glass refracts.
+    const Texture& TakeBackdrop();
+    /// Draws with one pass of a material, but covers no pixel.
+    void Rehearse(const Material& material, const Texture* texture, int pass);
     /// Covers the target with one pass of a material.
     void Cover(const Material& material, const Texture* texture, int pass = 0, Color tint = kWhite);
     void Flush();

@@ -6,6 +6,8 @@
 
 namespace gr {
 
+class MeshRenderer;
+
 /// The shards of a broken piece of glass: they start on its mesh, have its material and bounce off the stage's bounds.
 class GameArcBreakEff : public Component {
 public:
@@ -15,6 +17,8 @@ public:
     static constexpr float kShapeScale = 160;
 
     std::vector<Ref<ParticleSystem>> allparsys;
+    /// Shows the piece whole for a moment, as a flash.
+    Ref<MeshRenderer> afterimage;
 
     /// Spreads about `maxCount` shards over as many systems as that takes, and switches the others off.
     void SetValue(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& color, int maxCount,

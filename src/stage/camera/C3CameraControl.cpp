@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/tween/Tween.h"
 #include "framework/helpers/UVAnimation.h"
 #include "play/NewCircleControl.h"
@@ -281,8 +280,6 @@ void C3CameraControl::SetQuality(QualityEnum state) {
     for (const auto& material : AllGlass) material->shader = shader;
     C3ColorControl::instance().UpdateColorQuality(state, shader);
     NewCircleControl::instance().UpdateQuality(shader);
-    // With and without bloom the stage is drawn into different kinds of target.
-    Graphics::Get().PrepareGradually();
 }
 
 }  // namespace gr

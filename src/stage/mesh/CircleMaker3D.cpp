@@ -8,7 +8,7 @@
 #include "stage/mesh/C3SegmentPool.h"
 #include "stage/mesh/CreateMeshSegment.h"
 #include "stage/mesh/SegmentColorGroupAndCombine.h"
-#include "stage/mesh/SegmentGeometry.h"
+#include "stage/mesh/SlabRenderer.h"
 
 namespace gr {
 
@@ -24,6 +24,22 @@ constexpr float kPolyhedronSwell = 1.2f;
 /// Counter-clockwise as the viewer sees it.
 Quat AboutDepth(float degrees) {
     return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1));
+}
+
+/// The shape of a band, as the glass shaders draw it. One without a hole has none.
+void Outline(const BandLayout& band, ShapeTypeEnum shape, float depth, std::vector<Slab>& slabs) {
+    slabs.clear();
+    if (band.numberOfSegments < 1 || band.distanceBetweenInnerPoints == 0) return;
+    Slab slab{.radius = band.actualRadius(), .width = band.distanceBetweenInnerAndOuterPoints(), .depth = depth};
+    if (shape == ShapeTypeEnum::Circle) {
+        slab.angle = (band.Angle - band.step()) / 2;
+        slab.length = glm::radians(band.Angle) * slab.radius + (band.numberOfSegments > 1 ? slab.width : 0);
+        return slabs.push_back(slab);
+    }
+    slab.straight = true;
+    slab.length = (band.distanceBetweenOuterPoints + band.distanceBetweenInnerPoints) / 2;
+    slab.mitre = (band.distanceBetweenOuterPoints - band.distanceBetweenInnerPoints) / 2 / slab.width;
+    for (int i = 0; i < band.numberOfSegments; ++i, slab.angle += band.step()) slabs.push_back(slab);
 }
 
 }  // namespace
@@ -107,7 +123,10 @@ void CircleMaker3D::MakeSegmentPiece() {
         segment.shape_Y = band.distanceBetweenInnerAndOuterPoints();
         segment.shape_Z = circleZDepth;
         segment.createFullyEnclosedMesh = loneSide ? EnclosedMeshType::Left_Right : EnclosedMeshType::None;
-        segment.CreateSegment();
+        if (i == 0)
+            segment.CreateSegment();
+        else
+            segment.mesh = combineList.front()->mesh;
         combineList.push_back(&segment);
     }
 }
@@ -119,6 +138,8 @@ void CircleMaker3D::GroupSubListMeshesAndSetupRigidBodies() {
         DealBoundary(*segments.front(), *segments.back());
 
     circleMeshFilter = combiner->CombineCircleSegments(object(), combineList, colorOptions);
+    if (auto* drawn = circleMeshFilter->object().Get<SlabRenderer>())
+        Outline(band, shapeType, circleZDepth, drawn->slabs);
 
     for (size_t i = 0; i < segmentCount; ++i) C3SegmentPool::instance().BackSegment(*combineList[i]);
     combineList.clear();
@@ -148,9 +169,11 @@ void CircleMaker3D::CreateBoundary() {
         back->object().SetLocalEulerAngles({0, 180, 0});
     }
     const CapShape cap{circleHeight / 2, circleZDepth, std::max(segments_boundary, 1)};
+    if (std::exchange(builtCap, cap) == cap) return;
     DrawCircleHalf_front(front->mesh, cap);
     DrawCircleHalf(back->mesh, cap);
     DrawCircleBoundray(side->mesh, cap);
+    for (const Ref<CreateMeshSegment>& piece : _segmentBoundary) piece->mesh.RecalculateNormals();
 }
 
 void CircleMaker3D::BackBoundary() {

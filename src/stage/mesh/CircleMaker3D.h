@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "stage/mesh/BandLayout.h"
+#include "stage/mesh/SegmentGeometry.h"
 
 namespace gr {
 
@@ -94,6 +95,8 @@ private:
     std::vector<CreateMeshSegment*> combineList;
     /// An end cap's front, back and side.
     std::array<Ref<CreateMeshSegment>, 3> _segmentBoundary;
+    /// What those three hold now.
+    CapShape builtCap{.steps = 0};
 };
 
 }  // namespace gr

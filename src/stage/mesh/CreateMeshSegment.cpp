@@ -10,6 +10,7 @@ DESCRIBE(CreateMeshSegment, Component, shape_X_Top, shape_X_Btm, shape_Y, shape_
 void CreateMeshSegment::CreateSegment() {
     BuildSegment(mesh,
                  {shape_X_Top, shape_X_Btm, shape_Y, shape_Z, createFullyEnclosedMesh == EnclosedMeshType::Left_Right});
+    mesh.RecalculateNormals();
 }
 
 }  // namespace gr

@@ -18,10 +18,10 @@ MeshRenderer& SegmentColorGroupAndCombine::CombineCircleSegments(SceneObject& or
         newGO->SetParent(&originalParent, Keep::Local);
     }
 
+    // The pieces share no vertices, so the normals that they bring are the merged mesh's too.
     MeshData& merged = combinedMesh->Edit();
     merged.Clear();
     for (const CreateMeshSegment* piece : allmeshsegment) merged.Append(piece->mesh, piece->object().localToWorld());
-    merged.RecalculateNormals();
 
     MeshRenderer& renderer = newGO->GetOrAdd<MeshRenderer>();
     renderer.mesh = combinedMesh;

@@ -27,6 +27,8 @@ struct CapShape {
     float depth = 0;
     /// Over the half circle.
     int steps = 8;
+
+    bool operator==(const CapShape&) const = default;
 };
 
 /// The bevelled half disc that faces the viewer.

@@ -3,91 +3,56 @@
 #include "engine/core/reflect/Describe.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/SceneObject.h"
+#include "stage/mesh/BandLayout.h"
 
 namespace gr {
 
-DESCRIBE(SlabRenderer, MeshRenderer);
+DESCRIBE(Slab, void, radius, angle, length, width, depth, straight, mitre);
+DESCRIBE(SlabRenderer, MeshRenderer, slabs);
 
 namespace {
 
-constexpr uint32_t kNone = ~0u;
-/// More than a chamfer is wide, less than a step of an end cap.
-constexpr float kWeldDistance = 0.016f;
-/// Half of what the ridge stands out from the front.
-constexpr float kOnRidge = 0.0005f;
-
-/// Finds the point near a position among those added, through a hashed grid. It keeps its memory from use to use.
-class PointGrid {
-public:
-    void Reset() {
-        first_.fill(kNone);
-        next_.clear();
-    }
-
-    uint32_t FindOrAdd(std::vector<Vec3>& points, Vec3 position) {
-        // Cells are twice the distance wide, so a match lies in this one or toward its nearest corner.
-        const Vec3 place = position / (2 * kWeldDistance);
-        const glm::ivec3 cell = glm::floor(place);
-        const glm::ivec3 toward = glm::ivec3(glm::step(0.5f, glm::fract(place))) * 2 - 1;
-        for (int i = 0; i < 8; ++i)
-            for (uint32_t at = Bucket(cell + toward * glm::ivec3(i & 1, i >> 1 & 1, i >> 2)); at != kNone;
-                 at = next_[at])
-                if (glm::distance(points[at], position) <= kWeldDistance) return at;
-
-        next_.push_back(std::exchange(Bucket(cell), static_cast<uint32_t>(points.size())));
-        points.push_back(position);
-        return Bucket(cell);
-    }
-
-private:
-    uint32_t& Bucket(glm::uvec3 cell) {
-        return first_[(cell.x * 73856093u ^ cell.y * 19349663u ^ cell.z * 83492791u) % first_.size()];
-    }
-
-    std::array<uint32_t, 1021> first_{};
-    std::vector<uint32_t> next_;
-};
-
-/// Each triangle counts by its angle at the corner, so that the way a face is cut up does not show.
-void SmoothNormals(MeshData& mesh) {
-    mesh.normals.assign(mesh.positions.size(), Vec3());
-    for (size_t i = 0; i < mesh.indices.size(); ++i) {
-        const auto corner = [&](size_t step) { return mesh.positions[mesh.indices[i - i % 3 + (i + step) % 3]]; };
-        const Vec3 a = Normalized(corner(1) - corner(0));
-        const Vec3 b = Normalized(corner(2) - corner(0));
-        mesh.normals[mesh.indices[i]] +=
-            Normalized(glm::cross(a, b)) * std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-    }
-    for (Vec3& normal : mesh.normals) normal = Normalized(normal);
-}
+constexpr int kSlabPass = 1;
+constexpr float kRadiansPerStep = 0.2f;
+/// Room beyond each tip for the wall and the glow.
+constexpr float kOverhang = 0.13f;
+constexpr float kMitredCorner = 0.02f;
 
 }  // namespace
 
-void RoundSlab(const MeshData& source, MeshData& rounded) {
-    static PointGrid grid;
-    static std::vector<uint32_t> welded;
-    rounded.Clear();
-    grid.Reset();
-    welded.clear();
-    for (const Vec3& position : source.positions) welded.push_back(grid.FindOrAdd(rounded.positions, position));
+void AddRibbon(MeshData& mesh, const Slab& slab) {
+    if (slab.radius <= 0) return;
+    const float reach = (slab.length + slab.width * std::abs(slab.mitre)) / 2 + kOverhang;
+    const int steps = slab.straight ? 1 : static_cast<int>(2 * reach / slab.radius / kRadiansPerStep) + 1;
+    const Vec4 outline(slab.length / 2, slab.width / 2, slab.straight ? kMitredCorner : slab.width / 2, slab.mitre);
 
-    for (size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-        const uint32_t a = welded[source.indices[i]], b = welded[source.indices[i + 1]],
-                       c = welded[source.indices[i + 2]];
-        if (a != b && b != c && c != a) rounded.indices.insert(rounded.indices.end(), {a, b, c});
+    for (int i = 0; i <= steps; ++i) {
+        const float along = Lerp(-reach, reach, static_cast<float>(i) / static_cast<float>(steps));
+        const Vec2 outward = PointOnRing(slab.angle + (slab.straight ? 0 : glm::degrees(along / slab.radius)), 1);
+        const Vec2 point = outward * slab.radius + Vec2(outward.y, -outward.x) * (slab.straight ? along : 0);
+        const auto inner = static_cast<uint32_t>(mesh.positions.size());
+        for (const float side : {-1.0f, 1.0f}) {
+            mesh.positions.emplace_back(point, -slab.depth / 2);
+            mesh.normals.emplace_back(outward, 0);
+            mesh.uvs.emplace_back(along, side);
+            mesh.colors.emplace_back(outline);
+        }
+        if (i > 0)
+            mesh.indices.insert(mesh.indices.end(), {inner - 2, inner - 1, inner + 1, inner - 2, inner + 1, inner});
     }
-    SmoothNormals(rounded);
-
-    if (rounded.positions.empty()) return;
-    const auto [front, back] = std::ranges::minmax(rounded.positions, {}, [](const Vec3& p) { return p.z; });
-    for (const Vec3& p : rounded.positions)
-        rounded.uvs.emplace_back(p.z < front.z + kOnRidge ? 0 : p.z < back.z - kOnRidge ? 1 : 2, back.z - p.z);
 }
 
 void SlabRenderer::Draw(Painter& painter) {
-    if (!mesh || !material) return;
-    if (std::exchange(roundedFrom_, mesh->version()) != mesh->version()) RoundSlab(mesh->data(), rounded_.Edit());
-    painter.DrawMesh(rounded_, object().localToWorld(), *material, color);
+    const bool glass = material && material->shader && material->shader->source().passes > kSlabPass;
+    if (!glass || slabs.empty()) return MeshRenderer::Draw(painter);
+
+    if (builtFrom_ != slabs) {
+        builtFrom_ = slabs;
+        MeshData& data = ribbons_.Edit();
+        data.Clear();
+        for (const Slab& slab : slabs) AddRibbon(data, slab);
+    }
+    painter.DrawMesh(ribbons_, object().localToWorld(), *material, color, kSlabPass);
 }
 
 }  // namespace gr

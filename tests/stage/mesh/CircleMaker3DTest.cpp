@@ -1,9 +1,10 @@
 #include "stage/mesh/CircleMaker3D.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "stage/mesh/C3SegmentPool.h"
 #include "stage/mesh/SegmentGeometry.h"
-#include "stage/mesh/SlabRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/MeshVolume.h"
 
@@ -77,13 +78,29 @@ TEST_F(CircleMaker3DTest, AnArcIsAClosedSolidWithRoundEndsThatRunsClockwise) {
     for (const float outside : {-8.0f, 81.0f, 200.0f}) EXPECT_FALSE(GlassAt(outside)) << outside;
 }
 
-TEST_F(CircleMaker3DTest, AnArcIsDrawnWithAFifthOfItsVerticesAndTheSameShape) {
-    const MeshData& built = Build(ShapeTypeEnum::Circle, 90).circleMeshFilter->mesh->data();
-    MeshData drawn;
-    RoundSlab(built, drawn);
-    EXPECT_LT(drawn.positions.size(), built.positions.size() / 5);
-    EXPECT_NEAR(Volume(drawn) / Volume(built), 1, 0.05f);
-    for (const Vec3& normal : drawn.normals) EXPECT_NEAR(glm::length(normal), 1, 1e-3f);
+TEST_F(CircleMaker3DTest, GlassIsDrawnWhereABallMeetsIt) {
+    Screen::Get().Resize({200, 200});
+    Spawn(R"({"position": [5, 0, -40], "Camera": {"fieldOfView": 2.864}})");  // 100 pixels to a unit
+    glass = std::make_shared<Material>(Shader::Find("Custom/MyGlassLow"));
+    glass->SetColor("_ColorGlass", kWhite);
+
+    for (const ShapeTypeEnum shape : {ShapeTypeEnum::Circle, ShapeTypeEnum::Polygon}) {
+        CircleMaker3D& maker = Build(shape, 90);
+        const Bitmap picture = Graphics::Get().Capture();
+        int both = 0, onlyOne = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Vec3 point = Vec3(400.5f + static_cast<float>(x), 99.5f - static_cast<float>(y), -100) / 100.0f;
+                const bool solid = Physics::Raycast(point, {0, 0, 1}, 2).has_value();
+                const bool drawn = picture.At(x, y).b > 0.5f;
+                both += solid && drawn;
+                onlyOne += solid != drawn;
+            }
+        }
+        EXPECT_GT(both, 1000);
+        EXPECT_LT(onlyOne, both / 20);
+        maker.object().SetActive(false);
+    }
 }
 
 TEST_F(CircleMaker3DTest, PooledPartsAreReusedByTheNextArc) {

@@ -6,12 +6,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Painter.h"
 
 namespace gr {
 namespace {
 
-/// In the order of Attribute.
-constexpr const char* kAttributeNames[] = {"a_Position", "a_Normal", "a_Uv", "a_Color", "a_Tangent"};
+struct Attribute {
+    const char* name;
+    int floats;
+    size_t offset;
+};
+
+constexpr Attribute kAttributes[] = {{"a_Position", 3, offsetof(Vertex, position)},
+                                     {"a_Uv", 2, offsetof(Vertex, uv)},
+                                     {"a_Color", 4, offsetof(Vertex, color)},
+                                     {"a_Normal", 3, offsetof(Vertex, normal)}};
 
 template <class Reader>
 std::string InfoLog(Reader read, GLuint object) {
@@ -24,6 +33,14 @@ std::string InfoLog(Reader read, GLuint object) {
 
 }  // namespace
 
+void DeclareVertexLayout() {
+    for (GLuint i = 0; i < std::size(kAttributes); ++i) {
+        glVertexAttribPointer(i, kAttributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(kAttributes[i].offset));
+        glEnableVertexAttribArray(i);
+    }
+}
+
 GlProgram::GlProgram(const ShaderSource& source, std::string_view name, int pass, unsigned keywords) {
     std::string head = fmt::format("#version 300 es\nprecision highp float;\n#define PASS {}\n", pass);
     for (size_t i = 0; i < source.keywords.size(); ++i)
@@ -33,7 +50,7 @@ GlProgram::GlProgram(const ShaderSource& source, std::string_view name, int pass
         return;
 
     const GLuint program = program_.name();
-    for (GLuint i = 0; i < std::size(kAttributeNames); ++i) glBindAttribLocation(program, i, kAttributeNames[i]);
+    for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);
     glLinkProgram(program);
     GLint status = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &status);

@@ -11,8 +11,9 @@ namespace gr {
 class Material;
 class Texture;
 
-/// The places of the vertex attributes, in every program.
-enum Attribute : unsigned { kPositionAttribute, kNormalAttribute, kUvAttribute, kColorAttribute, kTangentAttribute };
+/// Tells the bound vertex array that the bound buffer holds a Vertex after another. Everything is drawn in this one
+/// layout, as a driver may compile a shader anew for each that it meets.
+void DeclareVertexLayout();
 
 /// What the engine tells every shader, as Shader/Include/Common.glsl declares it.
 struct ViewUniforms {
