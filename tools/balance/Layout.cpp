@@ -16,6 +16,8 @@ constexpr uint64_t kFirstSeed = 1000;
 /// A person cannot see as far ahead as a bot, so difficulty must come from the rings and not from a bare stock.
 constexpr int kFewestBalls = 12;
 constexpr int kMostBalls = 45;
+/// Seconds. A level that takes longer is mostly waiting.
+constexpr double kLongestPlay = 170;
 
 Trial Try(const LevelRows& rows, Style style, int play) {
     return TryLevel(rows.big["id"], style, kFirstSeed + play,
@@ -35,8 +37,13 @@ int FindStock(LevelRows rows, float winRate) {
 
 bool IsFair(const LevelRows& rows) {
     bool threeStars = false;
-    for (int play = 0; play < kProvingPlays; ++play)
-        if (!Try(rows, Style::careful, play).won) return false;
+    double seconds = 0;
+    for (int play = 0; play < kProvingPlays; ++play) {
+        const Trial trial = Try(rows, Style::careful, play);
+        if (!trial.won) return false;
+        seconds += trial.seconds;
+    }
+    if (seconds / kProvingPlays > kLongestPlay) return false;
     for (int play = 0; play < 2 && !threeStars; ++play) threeStars = Try(rows, Style::thorough, play).stars == 3;
     return threeStars;
 }
