@@ -1,8 +1,10 @@
 #include "framework/BaseArchive.h"
 
 #include "engine/Engine.h"
+#include "engine/core/reflect/Describe.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Resources.h"
+#include "framework/util/config/ObjectExtension.h"
 
 namespace gr {
 namespace {
@@ -21,6 +23,24 @@ bool Fill(void* table, const ValueType& type, std::string_view text, std::string
 }
 
 }  // namespace
+
+// Tables are described without this base, which keeps its fields out of their files.
+DESCRIBE(Archive, void, id, name);
+
+bool Archive::Parse(const TextRow& map) {
+    if (!OnParse(map)) return false;
+    OnParseAfter();
+    return true;
+}
+
+bool Archive::OnParse(const TextRow& map) {
+    const TypeInfo& type = Types::Get(typeid(*this));
+    if (!ObjectExtension::SetValue(this, TypeOf<Archive>(), map) ||
+        !ObjectExtension::SetValue(dynamic_cast<void*>(this), type, map))
+        return false;
+    ObjectExtension::RequireKey(type, Key());
+    return true;
+}
 
 std::filesystem::path Archive::JsonPath() {
     // A folder that cannot be made is reported by the write that needs it; reading does without.

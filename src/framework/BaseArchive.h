@@ -6,12 +6,23 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/reflect/ValueTypes.h"
+#include "framework/util/config/TextRow.h"
 
 namespace gr {
 
 /// Where the JSON tables live. A copy in the writable folder wins over the packaged one.
 class Archive {
 public:
+    /// For a record that is filled from text cells instead. No file holds these two.
+    std::string id;
+    std::string name;
+
+    virtual ~Archive() = default;
+
+    virtual std::string Key() const { return id; }
+    /// Sets the fields that `map` names. False if a cell does not convert.
+    bool Parse(const TextRow& map);
+
     /// "Config/Json" in the data folder, which this makes if it is missing.
     static std::filesystem::path JsonPath();
     static std::filesystem::path GetFilePath(std::string_view file);
@@ -20,6 +31,13 @@ public:
     static bool SaveText(std::string_view file, std::string_view txt);
 
 protected:
+    Archive() = default;
+    Archive(const Archive&) = default;
+    Archive& operator=(const Archive&) = default;
+
+    virtual bool OnParse(const TextRow& map);
+    virtual void OnParseAfter() {}
+
     /// Empty, with a log line, when there is no copy. `copyOut` makes a writable copy of a packaged table.
     static std::string LoadText(std::string_view file, bool copyOut);
     static void Load(void* table, const ValueType& type, std::string_view file, bool copyOut);

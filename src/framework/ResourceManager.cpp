@@ -4,7 +4,7 @@
 
 namespace gr {
 
-DESCRIBE(ResourceManager, Component);
+DESCRIBE(ResourceManager, Component, LoadUI, LoadAudioClip, LoadSprite, LoadTexture, LoadEffectObj, UnloadAsset);
 
 std::shared_ptr<TextAsset> TextAsset::Load(const std::string& path) {
     auto text = Resources::ReadFile(path, kExtension);

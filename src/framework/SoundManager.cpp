@@ -7,7 +7,8 @@
 namespace gr {
 
 DESCRIBE(SoundManager, Component, PlayEffect, PlayEffectOneShot, PlaySound, PlayMusic, Stop, StopMusic, StopSound,
-         SetMusicVolume, SetSoundVolume, SetVolumeByLayer, GetVolumeByLayer, SetPitchByLayer, SetPanStereoByLayer);
+         SetMusicVolume, SetSoundVolume, SetVolumeByLayer, GetVolumeByLayer, SetPitchByLayer, SetPanStereoByLayer,
+         layerCount, Load, GetClip);
 
 void SoundManager::OnWake() {
     for (Ref<AudioSource>& source : effPlyers) source = object().Add<AudioSource>();

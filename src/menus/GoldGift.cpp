@@ -3,7 +3,6 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/Text.h"
 #include "framework/time/Scheduler.h"
-#include "monetization/ads/GameADManager.h"
 #include "play/gold/GameGoldPanel.h"
 #include "shell/CommonFunc.h"
 #include "shell/feedback/Toast.h"
@@ -26,10 +25,6 @@ void GiveVideoGift(Component& screen, int count, Ref<SceneObject> origin) {
         GiveGold(screen, count, origin);
     else
         ShowToast(kTextNoMoreGifts);
-}
-
-bool VideosOffered() {
-    return GameADManager::instance().IncludeAD() && GameADManager::instance().IncentiveAd();
 }
 
 std::string WaitText(int seconds) {

@@ -18,8 +18,6 @@ void GiveGold(Component& screen, int count, Ref<SceneObject> origin);
 /// The same for a step of a video ladder. A `count` of 0 means that today's are used up, which a toast says.
 void GiveVideoGift(Component& screen, int count, Ref<SceneObject> origin);
 
-/// Whether rewarded videos may be offered at all.
-bool VideosOffered();
 /// "01:05" for 65.
 std::string WaitText(int seconds);
 

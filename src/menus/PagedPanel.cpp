@@ -3,8 +3,8 @@
 #include "engine/core/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Recycler.h"
+#include "menus/Cells.h"
 #include "menus/PointItem.h"
-#include "shell/CommonFunc.h"
 
 namespace gr {
 
@@ -22,12 +22,8 @@ void PagedPanel::UpdatePointState_CurChoose(int curidx) {
 }
 
 void PagedPanel::IniPointItem(int num) {
-    while (std::ssize(points) < num) {
-        SceneObject& dot = CommonFunc::CreateObject(obj_pointItem->parent(), *obj_pointItem);
-        dot.SetActive(true);
-        points.push_back(dot.Get<PointItem>());
-        points.back()->SetIsUnlock(true);
-    }
+    ShowCells(points, num, *obj_pointItem, *obj_pointItem->parent());
+    for (const Ref<PointItem>& dot : points) dot->SetIsUnlock(true);
 }
 
 }  // namespace gr

@@ -51,7 +51,9 @@ DESCRIBE(NewCircleControl, Component, allcircle, effect_replace, effect_replace_
          CurIsGoldCenter, GetEulerAngles, MapMoveRotate, OpenFirstGrid, IniCenter, NextCenter, EditorIniCenter,
          OpenAllCircle, CloseCreateEffect, CreateExpansionCircle, ShowNextCircle, PlayNext, PlayEnd, CenterPlayEnd,
          ClearCircle, ClearAll, GetColorIdx, GetColorByLevel, GetMaterialIdx, SetHitCircle, GetSoundPos,
-         GetCircleItemExisting, CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15);
+         GetCircleItemExisting, CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15,
+         hittimelist, allcenter, usedcenter, centerpoint, unuseGlassMaterial, useGlassMaterial, GetHitTimeByTime,
+         GetBoundryPanel, UpdateSizeByLevel, ClearCenter);
 
 void NewCircleControl::OnStart() {
     for (Event<bool>* pause : {&NewGamePanel::eventGamePause, &SettingPanel::eventGamePause,
@@ -126,7 +128,7 @@ void NewCircleControl::OpenFirstGrid() {
 void NewCircleControl::IniCenter() {
     stopgame = false;
     ClearCenter();
-    Hide(obj_rotate);
+    ClearCenterShow();
 
     ConfigControl& tables = ConfigControl::instance();
     if (const NewLevelValue* level = tables.NewLevelConf().GetValueById(NewGamePanel::curBigLevel)) {
@@ -159,7 +161,7 @@ SceneObject& NewCircleControl::PlaceCenter(const C3LevelPathItem& point) {
 }
 
 void NewCircleControl::NextCenter() {
-    Hide(obj_rotate);
+    ClearCenterShow();
     if (!usedcenter.empty()) {
         allcenter.emplace_back(usedcenter.front())->object().SetActive(false);
         usedcenter.erase(usedcenter.begin());
@@ -207,6 +209,7 @@ void NewCircleControl::OnBattleReached() {
     for (const Ref<CircleItem>& ring : allcircle) ring->object().SetActive(false);
     const int rings = static_cast<int>(curlevelData->AllCircle().size());
     for (int number = rings; number >= 1; --number) BuildRing(number);
+    hittimelist.clear();
     SoundManager::PlayOnce(sound_Level_Change);
 
     if (curlevelIdx == 0) {
@@ -281,8 +284,7 @@ void NewCircleControl::CloseCreateEffect() {
 
     const bool redBall = NewGamePanel::curBigLevel > 1 && SdkParams::instance().CheckRedPacketRedBallReward();
     if (redBall) C3PlayerControl::instance().SetRedBall();
-    if (curlevelIdx == 0 && GameADManager::instance().IncludeAD() && GameADManager::instance().IncentiveAd())
-        OfferSkinTryOut(redBall);
+    if (curlevelIdx == 0 && GameADManager::VideosOffered()) OfferSkinTryOut(redBall);
 }
 
 void NewCircleControl::OfferSkinTryOut(bool redBall) {
@@ -310,7 +312,7 @@ bool NewCircleControl::ShowNextCircle() {
 
 void NewCircleControl::PlayCenter(std::string_view state) {
     animator_center->Play(state);
-    Hide(obj_rotate);
+    ClearCenterShow();
 }
 
 void NewCircleControl::CenterPlayEnd() {
@@ -322,6 +324,14 @@ void NewCircleControl::ClearCircle() {
     StopAllRoutines();
     ResetRings();
     if (!usedcenter.empty()) usedcenter.front()->object().SetActive(false);
+    ClearMaterial();
+}
+
+void NewCircleControl::ClearCenterShow() {
+    Hide(obj_rotate);
+}
+
+void NewCircleControl::ClearMaterial() {
     std::ranges::move(useGlassMaterial, std::back_inserter(unuseGlassMaterial));
     useGlassMaterial.clear();
 }
@@ -339,7 +349,7 @@ void NewCircleControl::ClearAll() {
     tween::Kill(*mapmove);
     ClearCircle();
     ClearCenter();
-    Hide(obj_rotate);
+    ClearCenterShow();
     animator_center->object().SetActive(false);
     ClearPropCube();
     C3CameraControl::instance().CloseCreateVortex();

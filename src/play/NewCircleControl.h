@@ -138,6 +138,8 @@ public:
 
     /// Names the run of breaks so far, and raises `eventContinueHit` if there is a word for it.
     HitType SetHitCircle();
+    /// How many of the noted hits lie within the last `time` seconds. Play notes none: a run has no time limit.
+    int GetHitTimeByTime(float time) const;
     /// The side that a point of the screen, or of the stage, is heard from.
     SoundPos GetSoundPos(float x, float y) const;
     SoundPos SoundPosOf(const SceneObject& source) const;
@@ -162,7 +164,17 @@ public:
 
     /// Lifts what a step of the tutorial talks about above its dimmed background, or puts it back.
     void Guide(int guideId, bool state);
-    /// The same for the unbreakable arcs, which no step lifts.
+    // What each step lifts: ring 1, the centre, bullet arcs, colour arcs, fading arcs, the centre again, the prop cube,
+    // all rings with the centre, and gold arcs. No step lifts the unbreakable arcs of the last.
+    void Guide1(bool state);
+    void Guide3(bool state);
+    void Guide7(bool state);
+    void Guide8(bool state);
+    void Guide9(bool state);
+    void Guide10(bool state) { Guide3(state); }
+    void Guide11(bool state);
+    void Guide12(bool state);
+    void Guide13(bool state);
     void Guide15(bool state);
 
 private:
@@ -182,6 +194,8 @@ private:
     void OfferSkinTryOut(bool redBall);
     void PlayCenter(std::string_view state);
     void ClearCenter();
+    void ClearCenterShow();
+    void ClearMaterial();
     void ArcItem_eventBreakGlass(int ring, int count);
     void RunPolygonReplace(CircleItem& ring, SceneObject& effect);
 
@@ -192,6 +206,8 @@ private:
     bool stopgame = false;
     /// Replaces that have not finished.
     int isreplace = 0;
+    /// In game time.
+    std::vector<float> hittimelist;
 
     /// Free centres; and those of the running big level, the current one first.
     std::vector<Ref<GameCenterItem>> allcenter;

@@ -1,6 +1,7 @@
 #include "play/NewCircleControl.h"
 
 #include "data/player/PlayerData.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +48,11 @@ HitType NewCircleControl::SetHitCircle() {
     const HitType word = ComboWord(C3PlayerControl::instance().GetBreakGlass());
     if (word != HitType::None) eventContinueHit(word);
     return word;
+}
+
+int NewCircleControl::GetHitTimeByTime(float time) const {
+    return static_cast<int>(
+        std::ranges::count_if(hittimelist, [time](float hit) { return Clock::Now() - hit <= time; }));
 }
 
 void NewCircleControl::ArcItem_eventBreakGlass(int, int) {
@@ -136,27 +142,60 @@ void NewCircleControl::ClearPropCube() {
 void NewCircleControl::Guide(int guideId, bool state) {
     switch (guideId) {
         case 1:
-            return Lift(Ring(1)->object(), state);
-        case 7:
-            return LiftArcs(*this, &CircleItem::GetAll_Bullet, state);
-        case 8:
-            return LiftArcs(*this, &CircleItem::GetAll_Color, state);
-        case 9:
-            return LiftArcs(*this, &CircleItem::GetAll_Alpha, state);
-        case 11:
-            return Lift(propcube->object(), state);
-        case 13:
-            return LiftArcs(*this, &CircleItem::GetAll_Gold, state);
-        case 12:
-            for (const Ref<CircleItem>& ring : allcircle) Lift(ring->object(), state);
-            [[fallthrough]];
+            return Guide1(state);
         case 3:
+            return Guide3(state);
+        case 7:
+            return Guide7(state);
+        case 8:
+            return Guide8(state);
+        case 9:
+            return Guide9(state);
         case 10:
-            // The centre that was lifted may have been broken since, so all are put back.
-            for (const auto* centers : {&usedcenter, &allcenter})
-                for (const Ref<GameCenterItem>& center : *centers) Lift(center->object(), false);
-            if (state && !usedcenter.empty()) Lift(usedcenter.front()->object(), true);
+            return Guide10(state);
+        case 11:
+            return Guide11(state);
+        case 12:
+            return Guide12(state);
+        case 13:
+            return Guide13(state);
     }
+}
+
+void NewCircleControl::Guide1(bool state) {
+    Lift(Ring(1)->object(), state);
+}
+
+void NewCircleControl::Guide3(bool state) {
+    // The centre that was lifted may have been broken since, so all are put back.
+    for (const auto* centers : {&usedcenter, &allcenter})
+        for (const Ref<GameCenterItem>& center : *centers) Lift(center->object(), false);
+    if (state && !usedcenter.empty()) Lift(usedcenter.front()->object(), true);
+}
+
+void NewCircleControl::Guide7(bool state) {
+    LiftArcs(*this, &CircleItem::GetAll_Bullet, state);
+}
+
+void NewCircleControl::Guide8(bool state) {
+    LiftArcs(*this, &CircleItem::GetAll_Color, state);
+}
+
+void NewCircleControl::Guide9(bool state) {
+    LiftArcs(*this, &CircleItem::GetAll_Alpha, state);
+}
+
+void NewCircleControl::Guide11(bool state) {
+    Lift(propcube->object(), state);
+}
+
+void NewCircleControl::Guide12(bool state) {
+    for (const Ref<CircleItem>& ring : allcircle) Lift(ring->object(), state);
+    Guide3(state);
+}
+
+void NewCircleControl::Guide13(bool state) {
+    LiftArcs(*this, &CircleItem::GetAll_Gold, state);
 }
 
 void NewCircleControl::Guide15(bool state) {

@@ -6,12 +6,12 @@
 #include "data/levels/NewLevelConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Java.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
-#include "framework/JavaPlugins.h"
 #include "framework/PathE.h"
+#include "framework/VibrationPlugin.h"
 #include "framework/helpers/CommonFunction.h"
 #include "framework/singleton/SingleInstance.h"
 #include "shell/panels/UIPanelManager.h"
@@ -25,9 +25,8 @@ constexpr int kBreakTakes = 4;
 constexpr int64_t kPulseMilliseconds = 67;
 
 /// The plug-in's handles, asked for once at the first pulse.
-struct Vibrator : SingleInstance<Vibrator> {
-    JavaHandle jc = Java::FindClass(JavaPlugins::kVibration);
-    JavaHandle jo = Java::CallStaticObject(jc, "getInstance", jc.className, "Main");
+struct Vibrator : SingleInstance<Vibrator>, VibrationPlugin {
+    Vibrator() { IniAnroid(); }
 };
 
 std::optional<std::vector<stbi_uc>> DecodeBase64(std::string_view text) {
@@ -47,7 +46,7 @@ std::optional<std::vector<stbi_uc>> DecodeBase64(std::string_view text) {
 }  // namespace
 
 DESCRIBE(CommonFunc, void, StringIsNull, GetHitScoreByHitType, CenterIdxByType, PlaySoundBreak, SoundName_Break,
-         CheckPhone, HandheldVibrate);
+         CheckPhone, HandheldVibrate, ToStringList, ToIntList, GetStarNum, GetSoundLayer_SoundPos, StartVibrator);
 
 SceneObject& CommonFunc::CreateObject(SceneObject* parentT, const SceneObject& itemO) {
     SceneObject& copy = itemO.Clone(parentT);
@@ -135,7 +134,7 @@ void CommonFunc::HandheldVibrate(int) {
 }
 
 void CommonFunc::StartVibrator(int64_t time, int amplitude) {
-    if (const JavaHandle& plugin = Vibrator::instance().jo) Java::Call(plugin, "StartShock", time, amplitude);
+    Vibrator::instance().StartShock(time, amplitude);
 }
 
 uint64_t CommonFunc::GetDateTime(CalendarTime dt) {

@@ -2,7 +2,6 @@
 
 #include "data/player/PlayerData.h"
 #include "engine/core/reflect/Describe.h"
-#include "engine/ui/Canvas.h"
 #include "framework/SoundManager.h"
 #include "monetization/views/overlay/RedpacketMainUI.h"
 #include "shell/panels/UIPanelManager.h"
@@ -11,10 +10,6 @@
 namespace gr {
 
 DESCRIBE(LogoLoadingPanel, BasePanel, LoadMain);
-
-void LogoLoadingPanel::OnStart() {
-    object().Get<Canvas>()->overrideSorting = true;
-}
 
 void LogoLoadingPanel::LoadMain() {
     UIPanelManager& panels = UIPanelManager::instance();

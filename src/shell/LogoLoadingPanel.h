@@ -9,9 +9,6 @@ class LogoLoadingPanel : public BasePanel {
 public:
     /// Brings up the music, the home screen and what lies over it.
     void LoadMain();
-
-private:
-    void OnStart() override;
 };
 
 }  // namespace gr

@@ -1,5 +1,6 @@
 #include "data/levels/ScoreConfig.h"
 #include "engine/platform/Files.h"
+#include "framework/text/LanguageConfig.h"
 #include "support/EngineFixture.h"
 
 namespace gr {
@@ -58,6 +59,16 @@ TEST_F(BaseArchiveTest, AFolderThatCannotBeWrittenIsOneLogLine) {
     AddFile("Config/Json/Scores.json", Scores(10));
     EXPECT_EQ(Load(), 10);
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Cannot write")));
+}
+
+TEST_F(BaseArchiveTest, ARecordCanBeFilledFromCellsThatNoFileHolds) {
+    LanguageConfig table;
+    EXPECT_TRUE(table.Parse({{"ID", "7"}, {"Class_Name", "Texts"}, {"unknown", "x"}}));
+    EXPECT_EQ(table.Key(), "7");
+    EXPECT_EQ(ToJsonText(table), R"({"class_name":"Texts","dataMaps":[]})");
+
+    LanguageConfig().Parse({{"name", "nameless"}});
+    EXPECT_THAT(TakeLog(), ElementsAre("[LanguageConfig]类配置id不能为null"));
 }
 
 }  // namespace

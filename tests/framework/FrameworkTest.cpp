@@ -1,6 +1,8 @@
 #include "data/AppConst.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "framework/ResourceManager.h"
+#include "framework/helpers/FPS.h"
 #include "framework/helpers/MoveToTranform.h"
 #include "framework/helpers/TweenNumber.h"
 #include "framework/text/LanguageManager.h"
@@ -93,6 +95,26 @@ TEST_F(FrameworkTest, HelpersCountFlyAndCleanUpAfterThemselves) {
     EXPECT_EQ(label.Get<Text>()->text, "250");
     EXPECT_LT(glm::distance(arrival, Vec3(3, 4, 0)), 1e-4f);
     EXPECT_FALSE(timed || flier);
+}
+
+TEST_F(FrameworkTest, TexturesSlideOnTheirOwnMaterialAndOnlyOneKindWraps) {
+    SceneObject& endless = Spawn(R"({"MeshRenderer": {"material": {"shader": "Effect/Sprite"}}, "ScrollingUVs": {}})");
+    SceneObject& wrapping = Spawn(R"({"MeshRenderer": {"material": {"shader": "Effect/Sprite"}},
+        "UVAnimation": {"uvOffsetSpeed": [-1, 0]}})");
+    const auto offset = [](SceneObject& each) { return each.Get<Renderer>()->material->GetFloat("_MainTexOffset"); };
+    Run(1.5f);
+    EXPECT_NEAR(offset(endless), 1.5f, 0.02f);
+    EXPECT_NEAR(offset(wrapping), -0.5f, 0.02f);
+    wrapping.SetActive(false);
+    EXPECT_EQ(offset(wrapping), 0);
+}
+
+TEST_F(FrameworkTest, TheFrameRateOverlayReportsOnceItIsSwitchedOn) {
+    FPS& overlay = *Scene::Spawn("Prefab/FPS")->GetInChildren<FPS>();
+    overlay.OnClicked();
+    Run(1);
+    EXPECT_TRUE(overlay.label->object().active());
+    EXPECT_THAT(overlay.label->text, testing::HasSubstr(" 60.00 FPS\nAllocatedMem = "));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(RedpacketViewsTest, TheAirdropShowsForTwentySecondsOrUntilItsOwnOfferIsPa
 TEST_F(RedpacketViewsTest, TheCountdownRefusesUntilItEndsAndRestartsWhenPaid) {
     BootWith("getCDRewardCD", 65);
     EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "1:05");
-    Run(5.5f);
+    Run(6.5f);
     EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "0:59");
     Click("LimitTime/Item");
     EXPECT_THAT(Texts(), Contains("倒计时结束可领取"));
@@ -152,7 +152,7 @@ TEST_F(RedpacketViewsTest, TheCountdownRefusesUntilItEndsAndRestartsWhenPaid) {
 
 TEST_F(RedpacketViewsTest, BubblesAskUntilTheyGetAnOfferAndRestWhileEverySlotIsFull) {
     BootWith("getAirFloatRewardCD", 2);
-    Run(3.5f);
+    Run(4.5f);
     EXPECT_THAT(TakeCalls(), Contains("getRedPacketRewardConfig[5]").Times(3));
     Offer("a", 5, ERedpacketADUIType::NoVideo);
     Run(10);

@@ -40,7 +40,7 @@ Panel* Opened(PanelName name) {
 }
 
 double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
+    return std::round(value * 1000) / 1000 + 0.0;  // never -0
 }
 
 }  // namespace

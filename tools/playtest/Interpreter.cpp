@@ -4,6 +4,7 @@
 #include "engine/core/reflect/ValueTypes.h"
 #include "engine/platform/Java.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/layout/Layout.h"
 #include "playtest/Bench.h"
 #include "playtest/GameState.h"
 #include "playtest/Members.h"
@@ -54,6 +55,13 @@ E ReadEnum(Words& words) {
     const std::optional<E> value = ParseEnum<E>(name);
     if (!value) throw Failure("\"{}\" is not one of the choices", name);
     return *value;
+}
+
+/// What a command has just shown gets its place now, so that a touch can follow without a frame between them.
+void SettleLayouts() {
+    for (const SceneObject* root : Scene::Get().roots())
+        for (Layout* layout : root->GetAllInChildren<Layout>())
+            if (layout->running()) layout->Refresh();
 }
 
 void Open(Words& words) {
@@ -187,14 +195,20 @@ Json Interpreter::Dispatch(Words& words) {
         command("call",
                 [&] {
                     const std::string name = words.Text();
-                    return CallMethod(name, words.Values());
+                    Json result = CallMethod(name, words.Values());
+                    SettleLayouts();
+                    return result;
                 }),
         command("store",
                 [&] {
                     const std::string key = words.Text();
                     Preferences::Set(key, ToPreference(words.Value()));
                 }),
-        command("open", [&] { Open(words); }),
+        command("open",
+                [&] {
+                    Open(words);
+                    SettleLayouts();
+                }),
         command("sdk", [&] { game.SendSdkMessage(words.Rest()); }),
         command("sdk-answer",
                 [&] {
@@ -216,6 +230,7 @@ Json Interpreter::Dispatch(Words& words) {
     const std::string name = words.Text();
     const auto* found = std::ranges::find(commands, name, &Command::name);
     if (found == std::end(commands)) throw Failure("there is no command {}", name);
+    if (name != "sdk-answer") game.StartUp();
     return found->run();
 }
 

@@ -61,7 +61,12 @@ void Playthrough::Start() {
     };
 
     if (!options_.launch.StartScene()) throw Failure("there is no scene {}", options_.launch.scene);
-    engine_->Step(0);  // the start-up, which takes no time
+    startedUp_ = false;
+    if (!std::exchange(options_.holdStartUp, false)) StartUp();
+}
+
+void Playthrough::StartUp() {
+    if (!std::exchange(startedUp_, true)) engine_->Step(0);
 }
 
 void Playthrough::Frame() {

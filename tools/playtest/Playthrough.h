@@ -28,6 +28,8 @@ struct PlaythroughOptions {
     uint64_t seed = 1;
     std::optional<CalendarTime> now;
     bool scriptedSdk = false;
+    /// The first start waits for StartUp, so that the SDK can be told what to answer then.
+    bool holdStartUp = false;
 };
 
 /// The whole game, run with no display and no sound device, in virtual time, with a record of what it did.
@@ -40,6 +42,8 @@ public:
 
     /// Quits the game and starts it again on the same data folder, at the same calendar time.
     void Restart();
+    /// Runs the game's start-up, which takes no time, unless it has run.
+    void StartUp();
 
     Engine& engine() { return *engine_; }
     /// Chance for bots, apart from the game's own.
@@ -79,6 +83,7 @@ private:
     std::map<int, Vec2> fingers_;
     /// It keeps its answers over a restart.
     std::shared_ptr<JavaBridge> scriptedSdk_;
+    bool startedUp_ = false;
     Object listener_;
     std::optional<Engine> engine_;
 };

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         std::optional<gr::TemporaryFolder> scratch;
         if (options.launch.dataFolder.empty()) options.launch.dataFolder = scratch.emplace().path();
         options.PrepareData();
+        options.holdStartUp = true;
         return gr::Play(options);
     } catch (const std::exception& failure) {
         std::cerr << "playtest: " << failure.what() << '\n';

@@ -6,30 +6,39 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/platform/Preferences.h"
 #include "shell/panels/UIPanelManager.h"
 
 namespace gr {
 namespace {
 
+constexpr std::string_view KEY_FMT_STATE = "AchievementState_{0}";
+constexpr std::string_view KEY_FMT_PROGRESS = "AchievementProgress_{0}";
+
 std::string StateKey(std::string_view id) {
-    return fmt::format("AchievementState_{}", id);
+    return fmt::format(KEY_FMT_STATE, id);
 }
 
 std::string ProgressKey(int type) {
     const std::string_view name = EnumName(static_cast<AchievementType>(type));
-    return "AchievementProgress_" + (name.empty() ? std::to_string(type) : std::string(name));
+    return name.empty() ? fmt::format(KEY_FMT_PROGRESS, type) : fmt::format(KEY_FMT_PROGRESS, name);
 }
 
 }  // namespace
 
 DESCRIBE(AchieveManager, void, Initialize, TriggerEnter, GetCurFightChangeList, RefreshAchievementState,
          AddAchieveProgress, SetAchieveProgress, SetAchieveComplete, GetProgressByAchievementType, GetAchieveProgress,
-         GetAchievementState, CanGetRewardCount, CompletedCount, TotalAchieveCount, SaveDatas);
+         GetAchievementState, CanGetRewardCount, CompletedCount, TotalAchieveCount, SaveDatas, AchieveList,
+         CompletedList, UncompletedList, CurFightShowList, _achStatisticList, _achieveRewardCount,
+         _achieveProgressRewardCount, Uninitialize, GetOrAddAchStatistic, ChangeCanGetRewardCount, GetAchieveIconColor,
+         ShowCompletedTip, TestCompletedTip, LoadAchievementState, LoadAchievementProgress, SaveAchievementState,
+         SaveAchievementProgress);
 
 void AchieveManager::Initialize() {
     _achieveRewardCount = _achieveProgressRewardCount = 0;
     _achStatisticList.clear();
+    _curFightChangeDic.clear();
     for (auto* list : {&AchieveList, &CompletedList, &UncompletedList, &CurFightShowList}) list->clear();
 
     // Entries of an earlier run stay in `entries_`: a screen may still point to them.
@@ -43,20 +52,20 @@ void AchieveManager::Initialize() {
     }
 }
 
-void AchieveManager::TriggerEnter(AchievementType trigger, int param) {
+void AchieveManager::TriggerEnter(AchievementType trigger, DeedValue param) {
     using enum AchievementType;
     const int type = static_cast<int>(trigger);
     switch (trigger) {
         case GoldGetNum:
         case GoldSpendNum:
         case AllStarNum:
-            AddAchieveProgress(type, param);
+            AddAchieveProgress(type, param.number);
             break;
         case Signin:
-            SetAchieveProgress(type, param);
+            SetAchieveProgress(type, param.number);
             break;
         case PassConstellation:
-            SetAchieveComplete(std::to_string(param));
+            SetAchieveComplete(std::to_string(param.number));
             break;
         default:
             if (trigger != None && !EnumName(trigger).empty()) AddAchieveProgress(type, 1);
@@ -67,15 +76,15 @@ void AchieveManager::TriggerEnter(AchievementType trigger, int param) {
 int AchieveManager::AddAchieveProgress(int type, int factor) {
     AchStatistic* counter = NeedStatistic(type, "AddAchieveProgress");
     if (!counter) return 0;
-    counter->changed = true;
-    return counter->Progress = SaturatingAdd(counter->Progress, factor);
+    _curFightChangeDic[type] = counter;
+    return counter->AddProgress(factor);
 }
 
 void AchieveManager::SetAchieveProgress(int type, int progress) {
     AchStatistic* counter = NeedStatistic(type, "SetAchieveProgress");
     if (!counter || counter->Progress >= progress) return;
-    counter->changed = true;
-    counter->Progress = progress;
+    _curFightChangeDic[type] = counter;
+    counter->SetProgress(progress);
 }
 
 void AchieveManager::SetAchieveComplete(const std::string& id) {
@@ -128,7 +137,7 @@ Color AchieveManager::GetAchieveIconColor(int colorNum) {
 }
 
 void AchieveManager::ShowCompletedTip(const AchievementValue& data) {
-    UIPanelManager::instance().OpenPanel(PanelName::AchieveTipPanel, {&data});
+    UIPanelManager::instance().OpenPanel(PanelName::AchieveTipPanel, {data});
     eventShowCompleted(data);
 }
 
@@ -173,8 +182,9 @@ void AchieveManager::Check(bool changedOnly) {
     CurFightShowList.clear();
     // A completion can grant a skin, which is a deed and checks again from in here.
     for (AchievementInfo* info : Candidates()) {
-        const AchStatistic& counter = GetOrAddAchStatistic(info->Data->type);
-        const bool reached = (counter.changed || !changedOnly) && counter.Progress >= info->Data->param;
+        const int type = info->Data->type;
+        if (changedOnly && !_curFightChangeDic.contains(type)) continue;
+        const bool reached = GetProgressByAchievementType(type) >= info->Data->param;
         if (!reached || info->IsCompleted != AchievementState::Uncompleted) continue;
         CurFightShowList.push_back(info);
         Complete(*info);

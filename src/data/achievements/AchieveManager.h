@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "data/achievements/AchievementInfo.h"
 #include "engine/core/Event.h"
@@ -28,7 +29,7 @@ public:
 
     /// Reports a deed. `param` is the amount of gold or stars, the sign-in's day, or the id that a constellation
     /// completes; other deeds count one.
-    void TriggerEnter(AchievementType trigger, int param = 0);
+    void TriggerEnter(AchievementType trigger, DeedValue param = {});
     /// Completes what the changed counters have reached, and saves.
     void GetCurFightChangeList() { Check(true); }
     /// The same for all counters.
@@ -57,7 +58,7 @@ public:
     static bool SortAchievement(const AchievementInfo* data1, const AchievementInfo* data2);
     static Color GetAchieveIconColor(int colorNum);
 
-    /// Opens AchieveTipPanel with a `const AchievementValue*`.
+    /// Opens AchieveTipPanel with that row.
     void ShowCompletedTip(const AchievementValue& data);
     void TestCompletedTip(const AchievementValue& data) { ShowCompletedTip(data); }
 
@@ -68,6 +69,8 @@ public:
     static void SaveAchievementProgress(int type, int progress);
 
 private:
+    DESCRIBED
+
     AchStatistic* FindStatistic(int type);
     /// The same, and logs that `operation` found none.
     AchStatistic* NeedStatistic(int type, std::string_view operation);
@@ -78,6 +81,8 @@ private:
 
     std::deque<AchievementInfo> entries_;
     std::deque<AchStatistic> _achStatisticList;
+    /// The counters that have moved since the start, by type. Only they can complete anything.
+    std::map<int, const AchStatistic*> _curFightChangeDic;
     int _achieveRewardCount = 0;
     int _achieveProgressRewardCount = 0;
 };

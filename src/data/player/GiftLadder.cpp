@@ -20,35 +20,37 @@ int GiftLadder::Claim() {
 
 void GiftLadder::Tick() {
     if (wait() <= 0) return;
-    --State().wait;
+    --State()._time_AdNeed;
     Save();
 }
 
 void GiftLadder::ApplyDayChange() {
-    if (DayOf(State().saved) < DayOf(Clock::Calendar())) SetCount(0);
+    if (DayOf(lastSave()) < DayOf(Clock::Calendar())) SetCount(0);
+}
+
+void GiftLadder::Load() {
+    progress_ = {StoredTime(keys_.time), StoredCount(keys_.count, kGiftsPerDay),
+                 StoredCount(keys_.wait, CoinAdTime.back())};
+    ApplyDayChange();
 }
 
 GiftLadder::Progress& GiftLadder::State() {
-    if (!progress_) {
-        progress_ = {StoredTime(keys_.time), StoredCount(keys_.count, kGiftsPerDay),
-                     StoredCount(keys_.wait, CoinAdTime.back())};
-        ApplyDayChange();
-    }
+    if (!progress_) Load();
     return *progress_;
 }
 
 void GiftLadder::SetCount(int count) {
-    State().count = count;
-    if (count < kGiftsPerDay) State().wait = CoinAdTime[count];
+    State()._idx_AdCount = count;
+    if (count < kGiftsPerDay) State()._time_AdNeed = CoinAdTime[count];
     Save();
 }
 
 void GiftLadder::Save() {
     Progress& progress = State();
-    progress.saved = Clock::Calendar();
-    Preferences::SetInt(keys_.count, progress.count);
-    Preferences::SetInt(keys_.wait, progress.wait);
-    Preferences::SetString(keys_.time, DateTimeText(progress.saved));
+    progress._last_AdTime = Clock::Calendar();
+    Preferences::SetInt(keys_.count, progress._idx_AdCount);
+    Preferences::SetInt(keys_.wait, progress._time_AdNeed);
+    Preferences::SetString(keys_.time, DateTimeText(progress._last_AdTime));
 }
 
 }  // namespace gr

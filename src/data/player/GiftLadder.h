@@ -36,19 +36,24 @@ public:
     /// Starts over if the last save was on an earlier day. A clock that went back changes nothing.
     void ApplyDayChange();
 
-    int count() { return State().count; }
-    int wait() { return State().wait; }
+    int count() { return State()._idx_AdCount; }
+    int wait() { return State()._time_AdNeed; }
+    CalendarTime lastSave() { return State()._last_AdTime; }
+
+    void Load();
+    /// Stamps the save with the present time.
+    void Save();
 
 private:
     struct Progress {
-        CalendarTime saved;
-        int count;
-        int wait;
+        CalendarTime _last_AdTime;
+        int _idx_AdCount;
+        int _time_AdNeed;
     };
 
     Progress& State();
+    /// Also starts the wait that belongs to that count.
     void SetCount(int count);
-    void Save();
 
     Keys keys_;
     std::optional<Progress> progress_;

@@ -45,18 +45,24 @@ float StoredVolume(std::string_view key, float fallback) {
 
 DESCRIBE(PlayerLevelValue, void, levelid, usetime, maxscore, ispass);
 DESCRIBE(BulletState, void, skinId, isUnlock_Skin, isUnlock_Effect, skinType, achieveId);
-DESCRIBE(PlayerData, void, GetCurLevelID, GetLoopedLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish,
-         GetLevelFinish, GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState, SetDoubleState,
-         SetVolumeState, GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState, GetBGM, UpdateBGM,
-         CloseVolumeByAd, OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime, GetGuideState, SetGuideState,
-         GetFreeProp, SetFreeProp, allskin_bullet, GetSkinBullet, SetSkinBullet, SkinIsUnlock_Bullet, BuySkin_Bullet,
-         BuySkinEffect_Bullet, UnlockSkin_Bullet, UnlockSkin_BulletEffect, FreeAddBullet, EnoughBuySkinBullet,
-         ResetTryOut, UpdateAllBullet, AddSkinAdSpeed_Bullet, GetSkinAdSpeed_Bullet, needTipsIds, IsTipNewSkinId,
-         GetNeedTipSkin, GetLastTipSkin, SetNeedTipSkin, CanGetAdGift, GetAdGift, GetCurCoinAdNum, GetCoinAdNeedTime,
-         UpdateNeedTime, idx_AdCount, CanGetShopAdGift, GetShopAdGift, GetCurCoinShopAdNum, GetCoinShopAdNeedTime,
-         UpdateShopNeedTime, idx_ShopAdCount, CanGetSign, GetSignDayIdx, ReceiveAward, CanShowDailyReward, IsGoldArc,
-         GetGoldArc, IsPropCube, GetCubePropType, GetPropCube, IsGoldCenter, GetGoldCenter, SetGoldCenter, Beans,
-         RedpackedPointState);
+// More members than one DESCRIBE scans.
+GR_RESCAN(DESCRIBE(PlayerData, void, GetCurLevelID, GetLoopedLevelID, SetFinishedLevel, GetLevelState, SaveLevelFinish,
+                   GetLevelFinish, GetAllStarNum, TestSetCurLv, GetPlayerGold, SetPlayerGold, BuyDoubleState,
+                   SetDoubleState, SetVolumeState, GetVolumeState, GetVolume, UpdateVolume, SetBGMState, GetBGMState,
+                   GetBGM, UpdateBGM, CloseVolumeByAd, OpenVolumeByAd, SaveLoginTime, GetLastLoginTime, GetLoginTime,
+                   GetGuideState, SetGuideState, GetFreeProp, SetFreeProp, allskin_bullet, GetSkinBullet, SetSkinBullet,
+                   SkinIsUnlock_Bullet, BuySkin_Bullet, BuySkinEffect_Bullet, UnlockSkin_Bullet,
+                   UnlockSkin_BulletEffect, FreeAddBullet, EnoughBuySkinBullet, ResetTryOut, UpdateAllBullet,
+                   AddSkinAdSpeed_Bullet, GetSkinAdSpeed_Bullet, needTipsIds, IsTipNewSkinId, GetNeedTipSkin,
+                   GetLastTipSkin, SetNeedTipSkin, CanGetAdGift, GetAdGift, GetCurCoinAdNum, GetCoinAdNeedTime,
+                   UpdateNeedTime, idx_AdCount, CanGetShopAdGift, GetShopAdGift, GetCurCoinShopAdNum,
+                   GetCoinShopAdNeedTime, UpdateShopNeedTime, idx_ShopAdCount, CanGetSign, GetSignDayIdx, ReceiveAward,
+                   CanShowDailyReward, IsGoldArc, GetGoldArc, IsPropCube, GetCubePropType, GetPropCube, IsGoldCenter,
+                   GetGoldCenter, SetGoldCenter, Beans, RedpackedPointState, DefaultSkinId, UpdateVolumeData,
+                   UpdateBGMData, stateSkinData, stateEffectData, needOpenNewSkin, NeedOpenNewSkin,
+                   ResetNeedOpenNewSkin, UpdateAdCount, Last_AdTime, IniCoinAdProgress, SaveCoinAdProgress,
+                   UpdateShopAdCount, Last_ShopAdTime, IniCoinShopAdProgress, SaveCoinShopAdProgress, SetGoldArc,
+                   SetPropCube, Initialize, UpdateBeansNum, UpdateRedpackedPointState));
 
 int PlayerData::GetCurLevelID() const {
     return StoredCount(kProgressKey, std::numeric_limits<int>::max() - 1) + 1;
@@ -64,7 +70,8 @@ int PlayerData::GetCurLevelID() const {
 
 int PlayerData::GetLoopedLevelID() const {
     const int id = GetCurLevelID(), last = ConstData::LEVEL_MAX(), first = ConstData::LEVEL_LOOP();
-    return id > last && first <= last ? first + (id - last) % (last - first + 1) : id;
+    const bool loops = first >= 1 && first <= last;
+    return loops && id > last ? first + (id - last) % (last - first + 1) : id;
 }
 
 void PlayerData::SetFinishedLevel(int id, int usetime, int score, int ispass) {

@@ -6,6 +6,7 @@
 
 #include "data/levels/LevelEnums.h"
 #include "data/player/GiftLadder.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "framework/singleton/SingleInstance.h"
 
@@ -105,6 +106,9 @@ public:
 
     /// In the skin table's order.
     const std::vector<BulletState>& allskin_bullet() { return Skins().states; }
+    /// The ids of the owned skins and effects, in the order of unlocking.
+    const std::vector<int>& stateSkinData() { return Skins().skinIds; }
+    const std::vector<int>& stateEffectData() { return Skins().effectIds; }
     int GetSkinBullet() const;
     void SetSkinBullet(int id);
     /// A skin that the table lacks is locked.
@@ -130,8 +134,10 @@ public:
     /// 0 when there is none.
     int GetLastTipSkin() { return GetNeedTipSkin() ? needTipsIds().back() : 0; }
     void SetNeedTipSkin(bool state, int skinid);
-    bool NeedOpenNewSkin = false;
-    void ResetNeedOpenNewSkin() { NeedOpenNewSkin = false; }
+    /// Makes the next try-out popup announce its skin instead, if that is in the tip list.
+    bool needOpenNewSkin = false;
+    bool NeedOpenNewSkin() const { return needOpenNewSkin; }
+    void ResetNeedOpenNewSkin() { needOpenNewSkin = false; }
 
     // --- Video gifts of the gold store, and of the skin shop (see GiftLadder)
 
@@ -142,6 +148,9 @@ public:
     void UpdateNeedTime() { storeLadder_.Tick(); }
     int idx_AdCount() { return storeLadder_.count(); }
     void UpdateAdCount() { storeLadder_.ApplyDayChange(); }
+    std::string Last_AdTime() { return DateTimeText(storeLadder_.lastSave()); }
+    void IniCoinAdProgress() { storeLadder_.Load(); }
+    void SaveCoinAdProgress() { storeLadder_.Save(); }
 
     bool CanGetShopAdGift() { return shopLadder_.CanGetGift(); }
     int GetShopAdGift() { return Claim(shopLadder_, eventUpdateShopAdCount); }
@@ -150,6 +159,9 @@ public:
     void UpdateShopNeedTime() { shopLadder_.Tick(); }
     int idx_ShopAdCount() { return shopLadder_.count(); }
     void UpdateShopAdCount() { shopLadder_.ApplyDayChange(); }
+    std::string Last_ShopAdTime() { return DateTimeText(shopLadder_.lastSave()); }
+    void IniCoinShopAdProgress() { shopLadder_.Load(); }
+    void SaveCoinShopAdProgress() { shopLadder_.Save(); }
 
     // --- Sign-in. Its days advance by claims, at most one to a calendar day.
 
@@ -192,9 +204,8 @@ public:
 private:
     struct SkinStates {
         std::vector<BulletState> states;
-        /// The ids of the owned skins and effects, in the order of unlocking.
-        std::vector<int> stateSkinData;
-        std::vector<int> stateEffectData;
+        std::vector<int> skinIds;
+        std::vector<int> effectIds;
     };
 
     SkinStates& Skins();
@@ -203,7 +214,7 @@ private:
     bool Pay(int price);
     static int Claim(GiftLadder& ladder, Event<>& claimed);
 
-    std::optional<SkinStates> skins_;
+    std::optional<SkinStates> _allskin_bullet;
     std::optional<std::vector<int>> _needTipsIds;
     GiftLadder storeLadder_{{"key_AdTime", "key_AdCount", "key_GetCoinAdNeedTime"}};
     GiftLadder shopLadder_{{"key_ShopAdTime", "key_ShopAdCount", "key_GetCoinShopAdNeedTime"}};

@@ -5,8 +5,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/platform/Preferences.h"
 #include "framework/helpers/CommonFunction.h"
-#include "framework/text/LanguageManager.h"
-#include "shell/panels/UIPanelManager.h"
+#include "shell/feedback/Toast.h"
 
 namespace gr {
 namespace {
@@ -34,16 +33,16 @@ int GroupPrice(int group) {
 }  // namespace
 
 PlayerData::SkinStates& PlayerData::Skins() {
-    if (skins_) return *skins_;
-    SkinStates& skins = skins_.emplace();
-    skins.stateSkinData = CommonFunction::ToIntList(Preferences::GetString(kSkinsKey, "1"), ',', kSkinsKey);
-    skins.stateEffectData = CommonFunction::ToIntList(Preferences::GetString(kEffectsKey), ',', kEffectsKey);
+    if (_allskin_bullet) return *_allskin_bullet;
+    SkinStates& skins = _allskin_bullet.emplace();
+    skins.skinIds = CommonFunction::ToIntList(Preferences::GetString(kSkinsKey, "1"), ',', kSkinsKey);
+    skins.effectIds = CommonFunction::ToIntList(Preferences::GetString(kEffectsKey), ',', kEffectsKey);
     for (const BulletSkinValue& row : ConfigControl::instance().BulletSkinConf().GetAllValue()) {
         if (FindSkin(row.id))
             Log::Error("BulletSkinConfig, row {}, id: used twice, so the second is skipped", row.id);
         else
-            skins.states.push_back({row.id, Holds(skins.stateSkinData, row.id),
-                                    Holds(skins.stateEffectData, row.id) || row.effect_price <= 0, row.type,
+            skins.states.push_back({row.id, Holds(skins.skinIds, row.id),
+                                    Holds(skins.effectIds, row.id) || row.effect_price <= 0, row.type,
                                     row.achievement_id});
     }
     return skins;
@@ -70,7 +69,7 @@ BulletState PlayerData::SkinIsUnlock_Bullet(int skinid) {
 
 bool PlayerData::Pay(int price) {
     if (price >= 0 && SetPlayerGold(-price, false)) return true;
-    UIPanelManager::instance().OpenPanel(PanelName::Alert, {LanguageManager::GetText(kNotEnoughGoldText)});
+    ShowToast(kNotEnoughGoldText);
     return false;
 }
 
@@ -91,7 +90,7 @@ bool PlayerData::BuySkinEffect_Bullet(int skinid) {
 
 void PlayerData::UnlockSkin_Bullet(int skinid) {
     BulletState* state = FindSkin(skinid);
-    std::vector<int>& owned = Skins().stateSkinData;
+    std::vector<int>& owned = Skins().skinIds;
     if (!state || Holds(owned, skinid)) return;
     // The report can complete this very skin's achievement, which must find it owned.
     state->isUnlock_Skin = true;
@@ -103,7 +102,7 @@ void PlayerData::UnlockSkin_Bullet(int skinid) {
 
 void PlayerData::UnlockSkin_BulletEffect(int skinid) {
     BulletState* state = FindSkin(skinid);
-    std::vector<int>& owned = Skins().stateEffectData;
+    std::vector<int>& owned = Skins().effectIds;
     if (!state || Holds(owned, skinid)) return;
     state->isUnlock_Effect = true;
     owned.push_back(skinid);

@@ -13,16 +13,16 @@ namespace gr {
 template <class T, class Row, auto Id = &Row::id>
 class Table : public BaseArchive<T> {
 public:
-    using Key = std::remove_cvref_t<std::invoke_result_t<decltype(Id), Row>>;
+    using IdType = std::remove_cvref_t<std::invoke_result_t<decltype(Id), Row>>;
 
     std::vector<Row> dataMaps;
 
     const std::vector<Row>& GetAllValue() const { return dataMaps; }
     int GetCount() const { return static_cast<int>(dataMaps.size()); }
 
-    const Row* GetValueById(const Key& val) const { return Find(Id, val); }
+    const Row* GetValueById(const IdType& val) const { return Find(Id, val); }
     const Row* GetValueByIdx(int idx) const { return idx >= 0 && idx < GetCount() ? &dataMaps[idx] : nullptr; }
-    int GetIdxById(const Key& val) const {
+    int GetIdxById(const IdType& val) const {
         const Row* row = GetValueById(val);
         return row ? static_cast<int>(row - dataMaps.data()) : -1;
     }

@@ -91,11 +91,11 @@ AnimatedProperty BindField(SceneObject& object, std::string_view name, int part,
         };
     }
 
-    // Reading a value costs more than blending one, so it is done only when the key changes.
+    // Reading a value costs more than blending one, so it is done only when the key changes or the clip starts over.
     return
         [component, field, &track, set = static_cast<const Track::Key*>(nullptr), lastTime = 0.0f](float time) mutable {
             const Track::Key& key = track.KeyAt(time);
-            const bool rewound = time < std::exchange(lastTime, time);
+            const bool rewound = time <= std::exchange(lastTime, time);
             if (!component || (std::exchange(set, &key) == &key && !rewound)) return;
             ReadContext context(component->label());
             component->type().ReadField(component.get(), field->name, *key.value, context);

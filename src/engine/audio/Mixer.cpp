@@ -4,13 +4,29 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL_loadso.h>
 
 #include "engine/audio/AudioSource.h"
 
 namespace gr {
 
+namespace {
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA fills the terminal with complaints about its configuration; the mixer's one line will do.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreComplaint);
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* const set = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(set)(IgnoreComplaint);
+}
+
+}  // namespace
+
 struct Mixer::Device {
     explicit Device(bool isLoopback) : loopback(isLoopback) {
+        if (!loopback) QuietenAlsa();
         handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!handle) return;
         std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};

@@ -24,12 +24,4 @@ std::optional<CalendarTime> ParseDateTime(std::string_view text) {
     return DateTimeText(time) == text ? std::optional(time) : std::nullopt;
 }
 
-int YearOf(CalendarTime time) {
-    return int(year_month_day(DayOf(time)).year());
-}
-
-int DayOfYear(CalendarTime time) {
-    return static_cast<int>((DayOf(time) - local_days(year(YearOf(time)) / January / 1)).count()) + 1;
-}
-
 }  // namespace gr

@@ -17,8 +17,4 @@ std::optional<CalendarTime> ParseDateTime(std::string_view text);
 inline std::chrono::local_days DayOf(CalendarTime time) {
     return std::chrono::floor<std::chrono::days>(time);
 }
-int YearOf(CalendarTime time);
-/// From 1.
-int DayOfYear(CalendarTime time);
-
 }  // namespace gr

@@ -1,6 +1,8 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <fstream>
 
@@ -39,13 +41,27 @@ int ReadProcessorMhz() {
     return 0;
 }
 
+/// Whether any interface but the loopback is up and has an internet address.
+bool ReadOnline() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+    for (const ifaddrs* each = first; each; each = each->ifa_next) {
+        const bool connected = (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+        const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
+        if (connected && (family == AF_INET || family == AF_INET6)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DeviceFacts ReadDeviceFacts() {
     return {.language = ReadLanguage(),
             .platform = kPlatform,
             .memoryMb = SDL_GetSystemRAM(),
-            .processorMhz = ReadProcessorMhz()};
+            .processorMhz = ReadProcessorMhz(),
+            .online = ReadOnline()};
 }
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {

@@ -14,10 +14,11 @@ void MoveToTranform::SetValue(const SceneObject& trans, float time, Callback<> c
 }
 
 void MoveToTranform::SetValue(const SceneObject& trans, Callback<> callback) {
+    CallBack = std::move(callback);
     tween::FollowLocalPath(object(), {trans.localPosition()}, movetime, PathKind::CatmullRom)
         .Ease(Ease::Linear)
-        .OnComplete(this, [this, callback = std::move(callback)] {
-            callback();
+        .OnComplete(this, [this] {
+            std::exchange(CallBack, nullptr)();
             object().Destroy();
         });
 }

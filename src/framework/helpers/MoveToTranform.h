@@ -12,6 +12,9 @@ public:
 
     void SetValue(const SceneObject& trans, float time, Callback<> callback);
     void SetValue(const SceneObject& trans, Callback<> callback);
+
+private:
+    Callback<> CallBack;
 };
 
 }  // namespace gr

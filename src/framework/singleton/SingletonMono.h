@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "framework/util/GameObjectUtility.h"
 
 namespace gr {
 
@@ -12,10 +12,7 @@ public:
     static T& instance() {
         if (!s_Instance) {
             SingletonMono* found = Scene::Find<T>();
-            if (!found) {
-                SceneObject* main = Scene::Find("Main");
-                found = &(main ? *main : Scene::Create("Main")).template Add<T>();
-            }
+            if (!found) found = &GameObjectUtility::FindOrNew("Main").template Add<T>();
             found->AppyInstance();
         }
         return static_cast<T&>(*s_Instance);

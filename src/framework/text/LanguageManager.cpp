@@ -6,7 +6,7 @@
 
 namespace gr {
 
-DESCRIBE(LanguageManager, Component, GetTextById, UpdateLanguage);
+DESCRIBE(LanguageManager, Component, GetTextById, UpdateLanguage, GetText, conf);
 
 void LanguageManager::TextId::ReadJson(const Json& json, ReadContext& context) {
     if (json.is_number_integer())

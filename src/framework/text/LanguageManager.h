@@ -27,6 +27,8 @@ public:
     void UpdateLanguage(SystemLanguage language);
 
 private:
+    DESCRIBED
+
     void OnWake() override;
 
     LanguageConfig conf;

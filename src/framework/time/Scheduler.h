@@ -23,28 +23,36 @@ public:
     void AddUpdator(OnScheduler callback) { _updateScheduler.push_back({std::move(callback)}); }
 
     // Each of these removes the first entry with that callback only.
-    void RemoveFrame(const OnScheduler& callback) { RemoveFirst(_frameDelegates, callback); }
-    void RemoveTimer(const OnScheduler& callback) { RemoveFirst(_timeSchedulers, callback); }
-    void RemoveUpdator(const OnScheduler& callback) { RemoveFirst(_updateScheduler, callback); }
+    void RemoveFrame(const OnScheduler& callback);
+    void RemoveTimer(const OnScheduler& callback);
+    void RemoveUpdator(const OnScheduler& callback);
 
     void Update();
 
 private:
-    /// Counts in ticks or in seconds. An entry is removed by emptying its callback, so no walk has its list shift.
-    struct Entry {
-        OnScheduler callback;
-        double period = 0;
-        double due = 0;
-        bool loop = false;
+    // An entry is removed by emptying its callback, so no walk has its list shift.
+    struct FrameScheduler {
+        OnScheduler Callback;
+        /// The period, and the tick at which it is due.
+        uint32_t Frame;
+        uint32_t RealFrame;
+        bool IsLoop;
+    };
+    struct TimeScheduler {
+        OnScheduler Callback;
+        /// The period, and the game time at which it is due.
+        float Time;
+        double RealTime;
+        bool IsLoop;
+    };
+    struct Updater {
+        OnScheduler Callback;
     };
 
-    static void RemoveFirst(std::vector<Entry>& entries, const OnScheduler& callback);
-    static void FireDue(std::vector<Entry>& entries, double now);
-
-    std::vector<Entry> _frameDelegates;
-    std::vector<Entry> _timeSchedulers;
-    std::vector<Entry> _updateScheduler;
-    double _curFrame = 0;
+    std::vector<FrameScheduler> _frameDelegates;
+    std::vector<TimeScheduler> _timeSchedulers;
+    std::vector<Updater> _updateScheduler;
+    uint32_t _curFrame = 0;
 };
 
 }  // namespace gr

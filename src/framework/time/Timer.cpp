@@ -44,8 +44,16 @@ uint32_t Timer::AddSchedule(float interval, int repeatMaxTimes, Callback<> func)
 }
 
 uint32_t Timer::Run(std::shared_ptr<TimeData> t) {
-    Insert(isRuntime ? addlist : times, t);
-    return t->id = generiteId();
+    return t->runing() ? 0 : Add0(t);
+}
+
+uint32_t Timer::Add0(const std::shared_ptr<TimeData>& record) {
+    Insert(isRuntime ? addlist : times, record);
+    return record->id = generiteId();
+}
+
+void Timer::Delete_(const std::shared_ptr<TimeData>& record) {
+    Insert(dellist, record);
 }
 
 void Timer::Restart(std::shared_ptr<TimeData> t) {
@@ -57,7 +65,7 @@ void Timer::RemoveTimer(uint32_t id) {
     const auto found = Find(id);
     if (found == times.end()) return;
     if (isRuntime)
-        Insert(dellist, *found);
+        Delete_(*found);
     else
         times.erase(found);
 }
@@ -75,7 +83,7 @@ void Timer::ClearAll() {
 bool Timer::Update(float dt) {
     isRuntime = true;
     for (size_t i = 0; i < times.size(); ++i)
-        if (const auto record = times[i]; record->UpdateTime(dt)) Insert(dellist, record);
+        if (const auto record = times[i]; record->UpdateTime(dt)) Delete_(record);
     isRuntime = false;
 
     const bool removed = !dellist.empty();

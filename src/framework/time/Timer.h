@@ -8,6 +8,8 @@
 
 namespace gr {
 
+enum class TimeState { Idle, Run, Complite, Count };
+
 /// One delayed or repeating firing. Times are seconds.
 struct TimeData {
     virtual ~TimeData() = default;
@@ -20,6 +22,11 @@ struct TimeData {
     int repeatCur = 0;
     /// A disabled record neither gathers time nor fires.
     bool enable = true;
+    /// For its owner to set. A Timer refuses a record that is marked Run.
+    TimeState state = TimeState::Idle;
+
+    bool runing() const { return state == TimeState::Run; }
+    bool idle() const { return !runing(); }
 
     virtual bool Excute() { return true; }
     void Reset();
@@ -43,7 +50,7 @@ class Timer {
 public:
     uint32_t AddTimer(float delay, Callback<> func) { return AddSchedule(delay, 1, std::move(func)); }
     uint32_t AddSchedule(float interval, int repeatMaxTimes, Callback<> func);
-    /// Enters the record under a fresh id, also if it is in the set already.
+    /// Enters the record under a fresh id, also if it is in the set already. 0 if it is refused.
     uint32_t Run(std::shared_ptr<TimeData> t);
     void Restart(std::shared_ptr<TimeData> t);
 
@@ -61,6 +68,8 @@ private:
     using Records = std::vector<std::shared_ptr<TimeData>>;
 
     Records::iterator Find(uint32_t id);
+    uint32_t Add0(const std::shared_ptr<TimeData>& record);
+    void Delete_(const std::shared_ptr<TimeData>& record);
 
     uint32_t id_count = 1;
     Records times;

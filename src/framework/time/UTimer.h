@@ -31,4 +31,17 @@ private:
     Timer t;
 };
 
+/// Starts a record on the game's timer.
+namespace UTimerExtension {
+
+inline uint32_t Run(std::shared_ptr<TimeData> record) {
+    return UTimer::Run(std::move(record));
+}
+
+inline void Restart(std::shared_ptr<TimeData> record) {
+    UTimer::Restart(std::move(record));
+}
+
+}  // namespace UTimerExtension
+
 }  // namespace gr

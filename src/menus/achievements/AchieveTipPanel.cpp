@@ -1,6 +1,7 @@
 #include "menus/achievements/AchieveTipPanel.h"
 
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "framework/SoundManager.h"
@@ -15,21 +16,21 @@ constexpr float kIconY = -130;
 }  // namespace
 
 DESCRIBE(AchieveTipPanel, BasePanel, Img_Icon, Img_Completed, Img_Lv, timer1, timer2, showTimer, hindPosX, showPosX,
-         sound_achieve, showing);
+         sound_achieve, showing, ShowIconList, ShowIcon);
 
 void AchieveTipPanel::OnOpenPanel(const PanelArgs& obj) {
-    if (const AchievementValue* data = obj.Get<const AchievementValue*>(0).value_or(nullptr)) ShowIcon(*data);
+    if (const auto data = obj.GetRecord<AchievementValue>(0)) ShowIcon(*data);
 }
 
 void AchieveTipPanel::ShowIcon(const AchievementValue& data) {
-    ShowIconList.push_back(&data);
+    ShowIconList.push_back(data);
     if (!showing) SetIcon();
 }
 
 void AchieveTipPanel::SetIcon() {
     showing = !ShowIconList.empty();
     if (!showing) return ClosePanel();
-    ShowAchievementIcons(*ShowIconList.front(), *Img_Icon, *Img_Lv);
+    ShowAchievementIcons(ShowIconList.front(), *Img_Icon, *Img_Lv);
     ShowIconList.pop_front();
     SoundManager::PlayOnce(sound_achieve);
 

@@ -3,12 +3,12 @@
 #include <deque>
 #include <string>
 
+#include "data/tables/AchievementConfig.h"
 #include "shell/panels/BasePanel.h"
 
 namespace gr {
 
 class Image;
-struct AchievementValue;
 
 /// Slides the emblem of each completed achievement in from the right edge and out again, one after the other.
 class AchieveTipPanel : public BasePanel {
@@ -27,15 +27,17 @@ public:
     std::string sound_achieve = "achieve";
     bool showing = false;
 
-    /// Takes a `const AchievementValue*`.
+    /// Takes the achievement's row.
     void OnOpenPanel(const PanelArgs& obj) override;
     void ShowIcon(const AchievementValue& data);
 
 private:
+    DESCRIBED
+
     void SetIcon();
     void DisappearIcon();
 
-    std::deque<const AchievementValue*> ShowIconList;
+    std::deque<AchievementValue> ShowIconList;
 };
 
 }  // namespace gr

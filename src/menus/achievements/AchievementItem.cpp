@@ -4,6 +4,7 @@
 #include "data/achievements/AchieveManager.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GoldGift.h"
@@ -33,7 +34,7 @@ void ShowAchievementIcons(const AchievementValue& data, Image& emblem, Image& ra
 }
 
 DESCRIBE(AchievementItem, Component, img_Icon, img_lv, text_awardNum, text_name, text_describe, text_progress,
-         img_progress, obj_unlock, obj_lock, obj_over, obj_light, OnClickedGetReward);
+         img_progress, obj_unlock, obj_lock, obj_over, obj_light, OnClickedGetReward, datainfo);
 
 void AchievementItem::SetValue(AchievementInfo& info) {
     datainfo = &info;

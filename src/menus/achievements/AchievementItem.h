@@ -36,6 +36,8 @@ public:
     void OnClickedGetReward();
 
 private:
+    DESCRIBED
+
     AchievementInfo* datainfo = nullptr;
 };
 

@@ -2,7 +2,9 @@
 
 #include "data/achievements/AchieveManager.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPoints.h"
 #include "engine/ui/controls/ScrollBar.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/Recycler.h"
@@ -13,7 +15,7 @@ namespace gr {
 
 DESCRIBE(AchievementPanel, BasePanel, content, scrollbar_achievement, btn_top, toggle_state, text_toggleState,
          text_allprogress, RectTrans_AchievenList, OnChangeState, ShowAllList, ShowUncompletedList, UpdateProgress,
-         OnClickedTop, OnScrollbarChange);
+         OnClickedTop, OnScrollbarChange, AchieveList, top_left, bottome_right, GetRectSize);
 
 void AchievementPanel::OnEnable() {
     ListenWhileEnabled(AchieveManager::eventUpdateAchievenProgress,
@@ -40,16 +42,19 @@ void AchievementPanel::OnChangeState() {
 }
 
 void AchievementPanel::ShowAllList() {
-    ShowList(AchieveManager::instance().AchieveList);
+    ShowList(AchieveManager::instance().AchieveList, false);
 }
 
 void AchievementPanel::ShowUncompletedList() {
-    ShowList(AchieveManager::instance().UncompletedList);
+    ShowList(AchieveManager::instance().UncompletedList, true);
 }
 
-void AchievementPanel::ShowList(std::vector<AchievementInfo*>& entries) {
+void AchievementPanel::ShowList(std::vector<AchievementInfo*>& entries, bool unfinishedOnly) {
     std::ranges::stable_sort(entries, AchieveManager::SortAchievement);
     AchieveList = entries;
+    // A completion is announced while its entry is still among the uncompleted.
+    if (unfinishedOnly)
+        std::erase_if(AchieveList, [](auto* info) { return info->IsCompleted != AchievementState::Uncompleted; });
     content->onShowRow = {this, &AchievementPanel::UpdateLevelItem};
     content->Reset(static_cast<int>(AchieveList.size()));
 }
@@ -71,6 +76,10 @@ void AchievementPanel::AchieveManager_eventUpdateAchievenProgress() {
 void AchievementPanel::AchieveManager_eventShowCompleted(const AchievementValue&) {
     OnChangeState();
     UpdateProgress();
+}
+
+Vec2 AchievementPanel::GetRectSize() const {
+    return glm::abs(UiWorldToScreen(bottome_right->position()) - UiWorldToScreen(top_left->position()));
 }
 
 void AchievementPanel::OnClickedTop() {

@@ -24,6 +24,9 @@ public:
     Ref<Text> text_toggleState;
     Ref<Text> text_allprogress;
     Ref<SceneObject> RectTrans_AchievenList;
+    /// Two corners of the list.
+    Ref<SceneObject> top_left;
+    Ref<SceneObject> bottome_right;
 
     void OnOpenPanel(const PanelArgs& obj) override;
 
@@ -33,10 +36,14 @@ public:
     void UpdateProgress();
     void OnClickedTop();
     void OnScrollbarChange();
+    /// The pixels between those corners, for an advertisement that would lie over the list.
+    Vec2 GetRectSize() const;
 
 private:
+    DESCRIBED
+
     void OnEnable() override;
-    void ShowList(std::vector<AchievementInfo*>& entries);
+    void ShowList(std::vector<AchievementInfo*>& entries, bool unfinishedOnly);
     void UpdateLevelItem(SceneObject& row, int index);
     void AchieveManager_eventUpdateAchievenProgress();
     void AchieveManager_eventShowCompleted(const AchievementValue& data);

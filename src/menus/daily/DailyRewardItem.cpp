@@ -3,7 +3,9 @@
 #include "data/player/PlayerData.h"
 #include "data/tables/DailyRewardConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -15,22 +17,28 @@
 
 namespace gr {
 
-DESCRIBE(DailyRewardItem, Component, SetState, OnClickedChoose);
+DESCRIBE(DailyRewardItem, Component, SetState, OnClickedChoose, GetSignAward, rewardData, text_title, text_gold,
+         text_des, obj_gold, img_icon, obj_light, obj_true);
 
 void DailyRewardItem::SetValue(const DailyRewardValue& value) {
     if (std::exchange(rewardData, &value)) return;
     const SceneObject& cell = object();
+    text_title = cell.FindChild("bg/bg_title/Text_Day")->Get<Text>();
+    text_gold = cell.FindChild("img_gold/Text_goldnum")->Get<Text>();
+    text_des = cell.FindChild("Text_des")->Get<Text>();
+    obj_gold = cell.FindChild("img_gold");
     img_icon = cell.FindChild("img_icon")->Get<Image>();
     tip_icon = img_icon->object().Get<Animator>();
     obj_light = cell.FindChild("bg_light");
     obj_true = cell.FindChild("finish");
 
-    cell.FindChild("bg/bg_title/Text_Day")->Get<Text>()->text = LanguageManager::GetText(value.DailyName);
+    text_title->text = LanguageManager::GetText(value.DailyName);
     for (const ItemValue& item : value.allItem()) {
         const bool isGold = item.type == ItemValue::kGold;
-        cell.FindChild("img_gold")->SetActive(isGold);
-        if (isGold) cell.FindChild("img_gold/Text_goldnum")->Get<Text>()->SetNumber(item.value);
-        cell.FindChild("Text_des")->Get<Text>()->SetEnabled(!isGold);
+        if (!isGold && item.type != ItemValue::kSkin) continue;
+        obj_gold->SetActive(isGold);
+        if (isGold) text_gold->SetNumber(item.value);
+        text_des->SetEnabled(!isGold);
     }
     obj_light->Get<Button>()->onClick.Add(this, &DailyRewardItem::OnClickedChoose);
     SpriteControl::ShowIcon(*img_icon, value.Icon);
@@ -57,7 +65,7 @@ void DailyRewardItem::OnClickedChoose() {
 
     if (gold <= 0)
         player.ReceiveAward();
-    else if (VideosOffered())
+    else if (GameADManager::VideosOffered())
         UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel,
                                              {EnumName(AwardAdType::signin), gold, rewardData->Icon});
     else
@@ -66,8 +74,9 @@ void DailyRewardItem::OnClickedChoose() {
 
 void DailyRewardItem::GetSignAward(int goldnum, Ref<SceneObject> trans_goldFly, int doublenum) {
     if (!PlayerData::instance().ReceiveAward()) return;
-    PlayerData::instance().SetPlayerGold(goldnum * doublenum, true);
-    FlyGoldToCounter(goldnum * doublenum, trans_goldFly);
+    const int gold = Saturated(int64_t{goldnum} * doublenum);
+    PlayerData::instance().SetPlayerGold(gold, true);
+    FlyGoldToCounter(gold, trans_goldFly);
 }
 
 }  // namespace gr

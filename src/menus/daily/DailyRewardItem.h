@@ -6,6 +6,7 @@ namespace gr {
 
 class Animator;
 class Image;
+class Text;
 struct DailyRewardValue;
 
 /// One day of the sign-in.
@@ -20,7 +21,13 @@ public:
     void OnClickedChoose();
 
 private:
+    DESCRIBED
+
     const DailyRewardValue* rewardData = nullptr;
+    Ref<Text> text_title;
+    Ref<Text> text_gold;
+    Ref<Text> text_des;
+    Ref<SceneObject> obj_gold;
     Ref<Image> img_icon;
     Ref<Animator> tip_icon;
     /// The claim button, and the mark of a claimed day.

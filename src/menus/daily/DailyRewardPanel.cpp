@@ -10,7 +10,7 @@ namespace gr {
 DESCRIBE(DailyRewardPanel, BasePanel, AllDailyReward, UpdateShow);
 
 void DailyRewardPanel::OnEnable() {
-    ListenWhileEnabled(PlayerData::eventUpdateSign, &DailyRewardPanel::UpdateShow);
+    ListenWhileEnabled(PlayerData::eventUpdateSign, &DailyRewardPanel::PlayerData_eventUpdateSign);
 }
 
 void DailyRewardPanel::UpdateShow() {

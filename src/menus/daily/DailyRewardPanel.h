@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEnable() override;
+    void PlayerData_eventUpdateSign() { UpdateShow(); }
 };
 
 }  // namespace gr

@@ -16,7 +16,7 @@ namespace gr {
 
 DESCRIBE(HomePanel, BasePanel, group_content, obj_tip_achievement, obj_tip_skin, obj_sign, obj_SignTrue, obj_signFalse,
          obj_signTip, curtype, OnQuitCount, PlayAnimator, UpdateSignState, UpdateAchievenProgress, OnClickedPlay,
-         OnClickedlevel, OnClickedSkin, OnClickedAchievement, OnAnimatorEnd);
+         OnClickedlevel, OnClickedSkin, OnClickedAchievement, OnAnimatorEnd, PlayerData_eventUpdateSkinTip);
 
 void HomePanel::OnEnable() {
     ListenWhileEnabled(AchieveManager::eventUpdateAchievenProgress, &HomePanel::UpdateAchievenProgress);

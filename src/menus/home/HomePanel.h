@@ -37,6 +37,8 @@ public:
     void OnAnimatorEnd() { ClosePanel(); }
 
 private:
+    DESCRIBED
+
     void OnEnable() override;
     void OnUpdate() override;
     void PlayerData_eventUpdateSkinTip();

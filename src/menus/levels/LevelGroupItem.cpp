@@ -3,13 +3,15 @@
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "menus/Cells.h"
 #include "menus/levels/Constellation.h"
 #include "menus/levels/LevelItem.h"
 
 namespace gr {
 
-DESCRIBE(LevelGroupItem, Component, obj_levelitem, levelparent, GroupIdx, SetValue, UpdateValue);
+DESCRIBE(LevelGroupItem, Component, obj_levelitem, levelparent, GroupIdx, SetValue, UpdateValue, groupidx, conVal,
+         alllevelitem);
 
 bool LevelGroupItem::IsUnlock(const ConstellationValue& group) {
     return !group.LevelIDs().empty() && group.LevelIDs().front() <= PlayerData::instance().GetCurLevelID();

@@ -24,6 +24,8 @@ public:
     void UpdateValue();
 
 private:
+    DESCRIBED
+
     void OnEnable() override { UpdateValue(); }
 
     int groupidx = 0;

@@ -1,13 +1,10 @@
 #include "menus/levels/LevelPanel.h"
 
 #include "data/AppConst.h"
-#include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
-#include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/Recycler.h"
-#include "framework/text/LanguageManager.h"
 #include "menus/PointItem.h"
 #include "menus/levels/LevelDrag.h"
 #include "menus/levels/LevelGroupItem.h"
@@ -18,24 +15,18 @@ namespace gr {
 
 namespace {
 
-constexpr int kTextBestScore = 2022;
-constexpr int kTextUpNext = 2023;
-constexpr int kTextLocked = 2024;
-constexpr int kTextHint = 2025;
-
 const ConstellationConfig& Groups() {
     return ConfigControl::instance().ConstellationConf();
 }
 
 }  // namespace
 
-DESCRIBE(LevelPanel, PagedPanel, leveldarg, text_Constellation_Name, text_starNum, text_detail, OnClickedLeft,
-         OnClickedRight, OnClickedReturn);
+DESCRIBE(LevelPanel, PagedPanel, leveldarg, text_Constellation_Name, text_starNum, OnClickedLeft, OnClickedRight,
+         OnClickedReturn, InitLevelItem, UpdateConstellationValue, UpdatePointState_Unlock);
 
 void LevelPanel::OnEnable() {
-    ListenWhileEnabled(LevelItem::eventChooseLevel, &LevelPanel::LevelItem_eventChooseLevel);
     ListenWhileEnabled(LevelDrag::OnDragEnd, &LevelPanel::LevelDrag_OnDragEnd);
-    ListenWhileEnabled(LevelDrag::OnMoveEnd, &LevelPanel::LevelDrag_OnDragEnd);
+    ListenWhileEnabled(LevelDrag::OnMoveEnd, &LevelPanel::LevelDrag_OnMoveEnd);
 }
 
 void LevelPanel::OnOpenPanel(const PanelArgs&) {
@@ -70,7 +61,6 @@ void LevelPanel::UpdateConstellationValue(int curidx) {
     for (const int id : group->LevelIDs()) stars += LevelItem::StarsOf(id);
     text_Constellation_Name->text = AppConst::IsChinese() ? group->name_CN : group->name_EN;
     text_starNum->text = fmt::format("{}/{}", stars, 3 * group->LevelIDs().size());
-    text_detail->text = LanguageManager::GetText(kTextHint);
 }
 
 void LevelPanel::Turn(int pages) {
@@ -84,16 +74,6 @@ void LevelPanel::LevelDrag_OnDragEnd() {
     UpdateBtnState(page);
     UpdatePointState_CurChoose(page);
     UpdateConstellationValue(page);
-}
-
-void LevelPanel::LevelItem_eventChooseLevel(bool, int levelIdx) {
-    // While the pages slide, the button may be one of the page that is leaving.
-    const ConstellationValue* group = Groups().GetValueByIdx(leveldarg->GetCurPage());
-    if (!group || levelIdx < 0 || levelIdx >= std::ssize(group->LevelIDs())) return;
-    const int id = group->LevelIDs()[levelIdx];
-    const int next = PlayerData::instance().GetCurLevelID();
-    const int textId = id < next ? kTextBestScore : id == next ? kTextUpNext : kTextLocked;
-    text_detail->text = Format(LanguageManager::GetText(textId), id, PlayerData::instance().GetLevelState(id).maxscore);
 }
 
 void LevelPanel::OnClickedReturn() {

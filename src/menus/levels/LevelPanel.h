@@ -7,15 +7,12 @@ namespace gr {
 class LevelDrag;
 class Text;
 
-/// The level map: one constellation of levels to a page. It is for browsing; choosing a level tells its best score and
-/// starts nothing.
+/// The level map: one constellation of levels to a page. It is for browsing; choosing a level does nothing.
 class LevelPanel : public PagedPanel {
 public:
     Ref<LevelDrag> leveldarg;
     Ref<Text> text_Constellation_Name;
     Ref<Text> text_starNum;
-    /// What there is to say about the chosen level.
-    Ref<Text> text_detail;
 
     /// Opens on the page of the level to play next.
     void OnOpenPanel(const PanelArgs& obj) override;
@@ -25,6 +22,8 @@ public:
     void OnClickedReturn();
 
 private:
+    DESCRIBED
+
     void OnEnable() override;
     void InitLevelItem();
     void UpdateChildrenCallback(int index, SceneObject& trans);
@@ -32,7 +31,7 @@ private:
     void UpdateConstellationValue(int curidx);
     void Turn(int pages);
     void LevelDrag_OnDragEnd();
-    void LevelItem_eventChooseLevel(bool conIsUnlock, int levelIdx);
+    void LevelDrag_OnMoveEnd() { LevelDrag_OnDragEnd(); }
 };
 
 }  // namespace gr

@@ -4,6 +4,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/text/LanguageManager.h"
@@ -24,7 +25,8 @@ constexpr int kLevelsAfterRefusal = 3;
 }  // namespace
 
 DESCRIBE(NewSkinPanel, BasePanel, SkinTryout, skinImg, text_des, text_price, obj_buy, obj_tryout, obj_close, obj_ok,
-         finger, skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold);
+         finger, skinid, skinState, OnClickedTryout, OnClickedClose, OnClickedUse, OnClickedBuy, BuyGold, skinvalue,
+         GameADManager_eventAwardVideoCallBack);
 
 void NewSkinPanel::OnEnable() {
     ListenWhileEnabled(GameADManager::eventAwardVideoCallBack, &NewSkinPanel::GameADManager_eventAwardVideoCallBack);
@@ -34,7 +36,7 @@ void NewSkinPanel::OnOpenPanel(const PanelArgs& obj) {
     if (!obj.empty()) {
         PlayerData& player = PlayerData::instance();
         skinid = ParseInt(obj.Text(0)).value_or(0);
-        skinState = player.IsTipNewSkinId(skinid) && player.NeedOpenNewSkin;
+        skinState = player.IsTipNewSkinId(skinid) && player.NeedOpenNewSkin();
         player.ResetNeedOpenNewSkin();
         ShowOffer(obj.Get<bool>(1).value_or(false));
     }
@@ -45,9 +47,9 @@ void NewSkinPanel::OnOpenPanel(const PanelArgs& obj) {
 
 void NewSkinPanel::ShowOffer(bool forSale) {
     ConfigControl& tables = ConfigControl::instance();
-    if (const BulletSkinValue* skin = tables.BulletSkinConf().GetValueById(skinid))
-        if (const BulletShopValue* group = tables.BulletShopConf().GetValueById(skin->type))
-            text_price->SetNumber(group->price);
+    skinvalue = tables.BulletSkinConf().GetValueById(skinid);
+    if (const BulletShopValue* group = skinvalue ? tables.BulletShopConf().GetValueById(skinvalue->type) : nullptr)
+        text_price->SetNumber(group->price);
 
     text_des->text = LanguageManager::GetText(forSale ? kTextForSale : skinState ? kTextNewSkin : kTextTryOut);
     obj_buy->SetActive(forSale);

@@ -7,6 +7,7 @@
 namespace gr {
 
 class RawImage;
+struct BulletSkinValue;
 class SkinFingerTouch;
 
 /// Shows one skin, to be tried out for a video. It can also offer it for sale, or announce it as new.
@@ -25,6 +26,8 @@ public:
     Ref<SceneObject> obj_ok;
     Ref<SkinFingerTouch> finger;
     int skinid = 0;
+    /// Null for an id that the table lacks.
+    const BulletSkinValue* skinvalue = nullptr;
     /// Whether it announces a new skin.
     bool skinState = false;
 
@@ -40,6 +43,8 @@ public:
     void BuyGold(UITips::TipsBtnType obj);
 
 private:
+    DESCRIBED
+
     void OnEnable() override;
     void ShowOffer(bool forSale);
     void GameADManager_eventAwardVideoCallBack(const std::string& obj);

@@ -2,13 +2,14 @@
 
 #include "data/tables/BulletSkinConfig.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Image.h"
 #include "shell/feedback/SpriteControl.h"
 
 namespace gr {
 
 DESCRIBE(SkinBulletItem, Component, img_icon, obj_unlock, obj_lock, obj_effect, obj_choose_lock, obj_choose_unlock,
-         OnClicked);
+         OnClicked, data, curidx, bulletState, SkinData, curBulletState);
 
 void SkinBulletItem::SetValue(int idx, const BulletSkinValue& skinvalue, int curchoose) {
     data = &skinvalue;

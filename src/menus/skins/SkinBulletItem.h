@@ -36,6 +36,8 @@ public:
     void OnClicked();
 
 private:
+    DESCRIBED
+
     const BulletSkinValue* data = nullptr;
     int curidx = 0;
     BulletState bulletState;

@@ -19,7 +19,7 @@ void ShowFullEffect(BulletEffect* effect) {
 
 DESCRIBE(SkinCameraController, Component, RT_skinshop, RT_oneskin, parent_shop, parent_one, obj_bulletitem,
          shopBulletList, bulletList, curSkin, parent_bulleskin, onesize, allsize, ShowSkin, ShowOneSkinShop,
-         ShowOneSkin, CloseSkin, CloseOneSkin, CloseOneSkinShop, UpdateValue);
+         ShowOneSkin, CloseSkin, CloseOneSkin, CloseOneSkinShop, UpdateValue, SkinCamera, IniBulletSkin);
 
 Camera& SkinCameraController::SkinCamera() const {
     return object().GetOrAdd<Camera>();

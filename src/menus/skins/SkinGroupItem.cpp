@@ -2,12 +2,14 @@
 
 #include "data/tables/ConfigControl.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "menus/Cells.h"
 #include "menus/skins/SkinBulletItem.h"
 
 namespace gr {
 
-DESCRIBE(SkinGroupItem, Component, obj_item, itemparent, GroupIdx, SetValue, UpdateValue, UpdateAllBulletState);
+DESCRIBE(SkinGroupItem, Component, obj_item, itemparent, GroupIdx, SetValue, UpdateValue, UpdateAllBulletState,
+         groupidx, groupVal, allitem, UpdateChoose, ResetChoose, UpdateBulletState, GetUnlockSkin);
 
 void SkinGroupItem::SetValue(int idx) {
     groupidx = idx;

@@ -30,6 +30,8 @@ public:
     std::vector<Ref<SkinBulletItem>> GetUnlockSkin() const;
 
 private:
+    DESCRIBED
+
     void OnEnable() override { UpdateValue(); }
     std::span<const Ref<SkinBulletItem>> Shown() const { return std::span(allitem).first(skinCount_); }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -27,10 +28,8 @@ namespace {
 
 constexpr int kFlashes = 9;
 constexpr float kFlashSeconds = 0.1f;
-
-void Buzz() {
-    if (GameVibrate::GetVibrateData() != 0) CommonFunc::StartVibrator(67, 137);
-}
+constexpr int64_t kPulseMilliseconds = 67;
+constexpr int kPulseAmplitude = 137;
 
 const BulletShopConfig& Groups() {
     return ConfigControl::instance().BulletShopConf();
@@ -41,7 +40,10 @@ const BulletShopConfig& Groups() {
 DESCRIBE(SkinPanel, PagedPanel, lastChooseGroup, lastChooseIdx, text_title, text_describe, skinImg, btn_buy, ani_buy,
          text_SkinPrice, btn_buyeffect, ani_buyeffect, text_EffectPrice, btn_ad, ani_ad, text_AdPrice, obj_EffectChoose,
          obj_lock, drageOnePage, lastPanelName, buy_ing, ChooseGroup, UnlockSkin, OnClickedLeft, OnClickedRight,
-         OnClickedBuy, OnClickedBuyEffect, OnClickedAds, BuyGold);
+         OnClickedBuy, OnClickedBuyEffect, OnClickedAds, BuyGold, lastChooseSkin, time_animator, _buying_lock,
+         InitGroupItem, UpdateOnePageEnd, UpdateSkinGroupValue, UpdateAchievenProgress, UpdateBtnBuyState,
+         UpdateBtnBuyEffectState, UpdateAdBtnState, UpdatePlayAdState, StartVibrator,
+         GameADManager_eventAwardVideoCallBack);
 
 void SkinPanel::OnEnable() {
     ListenWhileEnabled(SkinBulletItem::eventChooseSkin, &SkinPanel::SkinBulletItem_eventChooseSkin);
@@ -257,11 +259,11 @@ Routine SkinPanel::BuyAnimator() {
     for (int flash = 0, lit = -1; count > 1 && flash < kFlashes; ++flash) {
         for (const int last = lit; lit == last;) lit = Random::Looks().Range(0, count);
         for (int i = 0; i < count; ++i) candidates[i]->UpdateRandom(i == lit);
-        Buzz();
+        StartVibrator(kPulseMilliseconds, kPulseAmplitude);
         co_await Seconds(kFlashSeconds);
     }
 
-    Buzz();
+    StartVibrator(kPulseMilliseconds, kPulseAmplitude);
     for (const Ref<SkinBulletItem>& cell : candidates) cell->UpdateChoose(cell == prize, true);
     page->UpdateAllBulletState();
     prize->OnClicked();
@@ -269,6 +271,10 @@ Routine SkinPanel::BuyAnimator() {
     UpdateBtnState(group);
     UpdateSkinGroupValue(group);
     SetBuying(false);
+}
+
+void SkinPanel::StartVibrator(int64_t time, int amplitude) {
+    if (GameVibrate::GetVibrateData() != 0) vibrator_.StartShock(time, amplitude);
 }
 
 void SkinPanel::OnClickedBuyEffect() {
@@ -294,7 +300,7 @@ void SkinPanel::BuyGold(UITips::TipsBtnType obj) {
 void SkinPanel::UpdateAdBtnState() {
     const BulletShopValue* group = Groups().GetValueByIdx(drageOnePage->GetCurPage());
     const bool stepLeft = PlayerData::instance().CanGetShopAdGift();
-    btn_ad->object().SetActive(stepLeft && VideosOffered() && group && group->price > 0);
+    btn_ad->object().SetActive(stepLeft && GameADManager::VideosOffered() && group && group->price > 0);
     StopRoutine("AwardADCountDown");
     if (stepLeft) StartRoutine("AwardADCountDown", AwardADCountDown());
     Pulse(*ani_ad, btn_ad->object().activeSelf());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/VibrationPlugin.h"
 #include "menus/PagedPanel.h"
 #include "shell/feedback/UITips.h"
 
@@ -20,7 +21,7 @@ public:
     // The selection outlives a closing: its page, its cell (-1 until one is tapped) and its skin.
     static inline int lastChooseGroup = -1;
     static inline int lastChooseIdx = -1;
-    const BulletSkinValue* lastChooseSkin = nullptr;
+    static inline const BulletSkinValue* lastChooseSkin = nullptr;
 
     Ref<Text> text_title;
     Ref<Text> text_describe;
@@ -59,6 +60,9 @@ public:
     void BuyGold(UITips::TipsBtnType obj);
 
 private:
+    DESCRIBED
+
+    void OnWake() override { vibrator_.IniAnroid(); }
     void OnEnable() override;
 
     void InitGroupItem();
@@ -85,6 +89,8 @@ private:
     void SetBuying(bool buying);
     Routine BuyAnimator();
     void OfferStore();
+    /// Only if the player allows vibration.
+    void StartVibrator(int64_t time, int amplitude);
 
     void UpdateAdBtnState();
     void UpdatePlayAdState();
@@ -95,6 +101,7 @@ private:
     float time_animator = 0;
     bool _buying_lock = false;
     RoutineHandle roll_;
+    VibrationPlugin vibrator_;
 };
 
 }  // namespace gr

@@ -4,6 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "data/tables/GoldStoreConfig.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/text/LanguageManager.h"
@@ -18,7 +19,8 @@ constexpr int kTextShare = 112;
 
 }  // namespace
 
-DESCRIBE(StoreItem, Component, img_icon, text_itemnum, img_buy, text_price, obj_double, obj_tip, OnClickedBuy);
+DESCRIBE(StoreItem, Component, img_icon, text_itemnum, img_buy, text_price, obj_double, obj_tip, OnClickedBuy, data,
+         UpdateDoubleState, UpdateTipState, UpdateDes);
 
 int StoreItem::Amount(const GoldStoreValue& val) {
     if (val.BuyType() == GoldBuyType::Ad) return PlayerData::instance().GetCurCoinAdNum();

@@ -3,6 +3,7 @@
 #include "data/ConstData.h"
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
+#include "engine/core/Saturate.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "framework/text/LanguageManager.h"
@@ -22,7 +23,8 @@ constexpr int kTextNotForSale = 2042;
 
 }  // namespace
 
-DESCRIBE(StorePanel, BasePanel, obj_item, obj_group, trans_groupparent, item_ad, item_share, allstoreitem, UpdateGold);
+DESCRIBE(StorePanel, BasePanel, obj_item, obj_group, trans_groupparent, item_ad, item_share, allstoreitem, UpdateGold,
+         IniValue, UpdateAdBtnState, UpdatePlayAdState, GameADManager_eventAwardVideoCallBack);
 
 void StorePanel::OnEnable() {
     ListenWhileEnabled(GameADManager::eventAwardVideoCallBack, &StorePanel::GameADManager_eventAwardVideoCallBack);
@@ -33,7 +35,7 @@ void StorePanel::OnEnable() {
 void StorePanel::OnOpenPanel(const PanelArgs&) {
     eventGamePause(true);
     eventUpdateAddBtnState(false);
-    if (allstoreitem.empty()) IniValue();
+    IniValue();
     UpdateAdBtnState();
 }
 
@@ -44,6 +46,7 @@ void StorePanel::OnClosePanel(const PanelArgs& obj) {
 }
 
 void StorePanel::IniValue() {
+    if (!allstoreitem.empty()) return;
     std::vector<const GoldStoreValue*> packs, others;
     for (const GoldStoreValue& offer : ConfigControl::instance().GoldStoreConf().GetAllValue())
         if (offer.BuyType() != GoldBuyType::CDKey)
@@ -78,9 +81,10 @@ void StorePanel::StoreItem_eventBuyGold(const GoldStoreValue& data) {
         ads.PlayAwardVideo(EnumName(AwardAdType::free));
 }
 
-void StorePanel::UpdateGold(const GoldStoreValue& data, int doubleNum) {
+void StorePanel::UpdateGold(const GoldStoreValue& data, int doubleNum, int) {
     PlayerData& player = PlayerData::instance();
-    const int count = doubleNum * (data.BuyType() == GoldBuyType::Share ? ConstData::Share_coin_num() : data.num);
+    const int amount = data.BuyType() == GoldBuyType::Share ? ConstData::Share_coin_num() : data.num;
+    const int count = Saturated(int64_t{doubleNum} * amount);
     if (doubleNum > 1 && player.BuyDoubleState(data.productID)) player.SetDoubleState(data.productID);
     for (const Ref<StoreItem>& cell : allstoreitem) {
         if (SceneObject* icon = cell->GoldStoreIdEqual(data.ID)) {
@@ -93,7 +97,7 @@ void StorePanel::UpdateGold(const GoldStoreValue& data, int doubleNum) {
 
 void StorePanel::UpdateAdBtnState() {
     const bool stepLeft = PlayerData::instance().CanGetAdGift();
-    item_ad->object().SetActive(stepLeft && VideosOffered() && item_ad->data);
+    item_ad->object().SetActive(stepLeft && GameADManager::VideosOffered() && item_ad->data);
     StopRoutine("AwardADCountDown");
     if (stepLeft) StartRoutine("AwardADCountDown", AwardADCountDown());
 }

@@ -29,10 +29,12 @@ public:
     void OnOpenPanel(const PanelArgs& obj) override;
     void OnClosePanel(const PanelArgs& obj) override;
 
-    /// Credits an offer `doubleNum` times: what a payment would end in.
-    void UpdateGold(const GoldStoreValue& data, int doubleNum);
+    /// Credits an offer `doubleNum` times: what a payment would end in. The amount is the row's, whatever `num` says.
+    void UpdateGold(const GoldStoreValue& data, int doubleNum, int num = 0);
 
 private:
+    DESCRIBED
+
     void OnEnable() override;
     void IniValue();
     /// Starts a new row with these offers, four to a row.

@@ -9,7 +9,7 @@ namespace gr {
 
 DESCRIBE(GameADManager, Component, bannerstate, IniAds, isOpenAd, IncludeAD, IncentiveAd, HasAwardVideoAD, IsAwardType,
          AwardADWaitTime, AwardShopADWaitTime, PlayAwardVideo, ShowAwardVideo, ShowAwardVideoCallBack,
-         ShowInterstitialVideoAd, ShowBannerAd, HideBannerAd, UpdateBannerState);
+         ShowInterstitialVideoAd, ShowBannerAd, HideBannerAd, UpdateBannerState, _isopenad, ShowAwardVideoFailCallBack);
 
 void GameADManager::Initialize() {
     IniAds(false);

@@ -31,6 +31,8 @@ public:
     void SetOpenAd(bool open);
     bool IncludeAD() const { return true; }
     bool IncentiveAd() const { return true; }
+    /// Whether a screen may offer a rewarded video at all.
+    static bool VideosOffered() { return instance().IncludeAD() && instance().IncentiveAd(); }
     bool HasAwardVideoAD(std::string_view /*eventtype*/) const { return true; }
     static bool IsAwardType(std::string_view msg) { return ParseEnum<AwardAdType>(msg).has_value(); }
 

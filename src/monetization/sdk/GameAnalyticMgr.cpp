@@ -7,18 +7,14 @@
 namespace gr {
 
 DESCRIBE(GameAnalyticMgr, void, cashPopOpen, cashPopClose, cashPopInBtnSucCli, cashPopInBtnFailCli, WX_BIND, PopOpen,
-         PopClose, PopFree, SeeAdSucceed);
+         PopClose, PopFree, SeeAdSucceed, Initialize, SendEvent);
 
 void GameAnalyticMgr::Initialize() {
     Java::CallStatic(Java::FindClass(JavaPlugins::kAnalytics), "initialize");
 }
 
-void GameAnalyticMgr::SendEvent(const std::string& eventid) {
-    RedpacketSDKManager::Instance().onEvent(eventid);
-}
-
-void GameAnalyticMgr::SendEvent(const std::string& eventid, const EventMap& eventmap) {
-    RedpacketSDKManager::Instance().onEvent(eventid, ToJsonText(eventmap));
+void GameAnalyticMgr::SendEvent(const std::string& eventid, const std::optional<EventMap>& eventmap) {
+    RedpacketSDKManager::Instance().onEvent(eventid, eventmap ? std::optional(ToJsonText(*eventmap)) : std::nullopt);
 }
 
 void GameAnalyticMgr::SeeAdSucceed(int source) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace gr {
@@ -12,8 +13,7 @@ public:
 
     static void Initialize();
 
-    static void SendEvent(const std::string& eventid);
-    static void SendEvent(const std::string& eventid, const EventMap& eventmap);
+    static void SendEvent(const std::string& eventid, const std::optional<EventMap>& eventmap = {});
 
     static void cashPopOpen() { SendEvent("cashPopOpen"); }
     static void cashPopClose() { SendEvent("cashPopClose"); }
@@ -22,9 +22,9 @@ public:
     static void WX_BIND() { SendEvent("WX_BIND"); }
 
     // `source` is an offer's source number, in decimal.
-    static void PopOpen(const std::string& source) { SendEvent("PopOpen", {{"source", source}}); }
-    static void PopClose(const std::string& source) { SendEvent("PopClose", {{"source", source}}); }
-    static void PopFree(const std::string& source) { SendEvent("PopFree", {{"source", source}}); }
+    static void PopOpen(const std::string& source) { SendEvent("PopOpen", EventMap{{"source", source}}); }
+    static void PopClose(const std::string& source) { SendEvent("PopClose", EventMap{{"source", source}}); }
+    static void PopFree(const std::string& source) { SendEvent("PopFree", EventMap{{"source", source}}); }
 
     /// An offer of that source was paid after a video. Sources that have no label are not reported.
     static void SeeAdSucceed(int source);

@@ -9,7 +9,7 @@ DESCRIBE(RedpacketSDKManager, Component, Initialize, getRedPacketRewardConfig, g
          bindUserInfo, startLocalPage, showAd, onGameWindowShow, reportLevel, getBeansAmount, isWithdrawRedotShow,
          onRedPacketOpen, onRedPacketClosed, isBonusShow, getBonusAmount, getBallHitReward, getAirdropRewardCD,
          getCDRewardCD, getAirFloatRewardCD, getRandomRewardCD, getRedBallRewardCD, withdraw, diamondExchange,
-         getWithdrawRecord, isWXBind, wxBind);
+         getWithdrawRecord, isWXBind, wxBind, onEvent, onGameWindowClose);
 
 void RedpacketSDKManager::IniAnroid() {
     if (currentActivity) return;
@@ -18,6 +18,20 @@ void RedpacketSDKManager::IniAnroid() {
     joStorage = Java::FindClass("com.qarmont.android.zqbusi.Storage");
     joZqAdSdk = Java::FindClass("com.qarmont.android.zqbusi.ZqAdSdk");
     joZqBusiSdk = Java::FindClass("com.qarmont.android.zqbusi.ZqBusiSdk");
+}
+
+void RedpacketSDKManager::onEvent(const std::string& eventId, const std::optional<std::string>& jsonData) {
+    if (jsonData)
+        Java::CallStatic(joZqSdk, "onEvent", eventId, *jsonData);
+    else
+        Java::CallStatic(joZqSdk, "onEvent", eventId);
+}
+
+void RedpacketSDKManager::onGameWindowClose(int source, std::optional<int> mode) {
+    if (mode)
+        Java::CallStatic(joZqAdSdk, "onGameWindowClose", source, *mode);
+    else
+        Java::CallStatic(joZqAdSdk, "onGameWindowClose", source);
 }
 
 std::optional<RedPacketReward> RedpacketSDKManager::getRedPacketRewardConfig(int sourceId) {

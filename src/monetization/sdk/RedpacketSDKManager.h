@@ -33,16 +33,13 @@ public:
     std::string bindUserInfo(const std::string& userId) {
         return Java::CallStatic<std::string>(joZqSdk, "bindUserInfo", userId);
     }
-    void onEvent(const std::string& eventId) { Java::CallStatic(joZqSdk, "onEvent", eventId); }
-    void onEvent(const std::string& eventId, const std::string& jsonData) {
-        Java::CallStatic(joZqSdk, "onEvent", eventId, jsonData);
-    }
+    /// Java has a method with the optional argument and one without; so for onGameWindowClose.
+    void onEvent(const std::string& eventId, const std::optional<std::string>& jsonData = {});
     void startLocalPage(const std::string& pageName) { Java::CallStatic(joZqSdk, "startLocalPage", pageName); }
 
     void showAd(const std::string& adConfig) { Java::CallStatic(joZqAdSdk, "showAd", adConfig); }
     void onGameWindowShow(int source, int mode) { Java::CallStatic(joZqAdSdk, "onGameWindowShow", source, mode); }
-    void onGameWindowClose(int source, int mode) { Java::CallStatic(joZqAdSdk, "onGameWindowClose", source, mode); }
-    void onGameWindowClose(int source) { Java::CallStatic(joZqAdSdk, "onGameWindowClose", source); }
+    void onGameWindowClose(int source, std::optional<int> mode = {});
 
     void reportLevel(int level) { Java::CallStatic(joZqBusiSdk, "reportLevel", level); }
     int getBeansAmount() { return Java::CallStatic<int>(joZqBusiSdk, "getBeansAmount"); }

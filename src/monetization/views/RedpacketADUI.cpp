@@ -16,7 +16,7 @@ namespace gr {
 
 DESCRIBE(RedpacketADUI, UIBase, Txt_Num, Txt_Multi, Grp_Video, Grp_Normal, Grp_Both, Btn_VideoGet, Btn_MultiVideoGet,
          Btn_NormalGet, Btn_NormalGet2, Btn_Close, _redPacketReward, BtnEvnt_NormalGet, BtnEvnt_VideoGet,
-         BtnEvnt_MultiVideoGet, BtnEvnt_Close);
+         BtnEvnt_MultiVideoGet, BtnEvnt_Close, _seeAD, CloseThisUI);
 
 void RedpacketADUI::OpenRedpacketADUI(const std::optional<RedPacketReward>& rewardData,
                                       Callback<const std::string&> onRedPacketGot, Callback<> onUserCancel) {

@@ -8,13 +8,14 @@
 #include "engine/ui/Text.h"
 #include "framework/helpers/TweenNumber.h"
 #include "play/gold/GameGoldBreakEff.h"
-#include "play/gold/GoldFlyPanel.h"
 #include "play/hud/NewGamePanel.h"
 #include "play/rewards/GetMorePanel.h"
+#include "shell/feedback/GoldFlyPanel.h"
 
 namespace gr {
 
-DESCRIBE(GameGoldPanel, BasePanel, text_goldnum, text_tempNum, animator_state, LastChangeGold, UpdateGold);
+DESCRIBE(GameGoldPanel, BasePanel, text_goldnum, text_tempNum, animator_state, LastChangeGold, UpdateGold,
+         ResetTransBar, UpdateGoldNum, ShowGoldNumAnim);
 
 Vec3 GameGoldPanel::ResetTransBar() {
     const Vec3 rest(30, -47, 0);

@@ -30,6 +30,8 @@ public:
     void UpdateGold();
 
 private:
+    DESCRIBED
+
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;

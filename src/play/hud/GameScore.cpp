@@ -29,7 +29,12 @@ constexpr float kButtonScale = 1.2f;
 
 DESCRIBE(GameScore, Component, curscore, text_score, text_maxscore, slider_score, val_onestar, val_twostar, eff_star,
          g_maxScore, starItem, btns, ani_buttleFly, text_targetScore, ritem, offset_minX, offset_maxX, offset_minY,
-         offset_maxY, time_star, time_waitChange, time_fly, flyInterval, ClearData, BulletScore, BulletToScore);
+         offset_maxY, time_star, time_waitChange, time_fly, flyInterval, ClearData, BulletScore, BulletToScore,
+         bullet_items, UpdateScore);
+
+void GameScore::OnStart() {
+    while (std::ssize(bullet_items) < kMostIcons) bullet_items.emplace_back(ritem->Clone(&object()));
+}
 
 void GameScore::OnEnable() {
     ListenWhileEnabled(ArcItem::eventBreakGlass, &GameScore::AddBreakScore);
@@ -136,7 +141,6 @@ Routine GameScore::ShowBulletToScore() {
 }
 
 void GameScore::FlyIcon(int index, int load) {
-    while (std::ssize(bullet_items) <= index) bullet_items.emplace_back(ritem->Clone(&object()));
     SceneObject& icon = *bullet_items[index];
 
     const Vec3 start = object().ToLocal(ani_buttleFly->object().position());

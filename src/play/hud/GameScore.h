@@ -53,6 +53,9 @@ public:
     void BulletToScore(int oldMaxScore);
 
 private:
+    DESCRIBED
+
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override { HideIcons(); }
 

@@ -41,10 +41,6 @@ constexpr float kPropCubeMilliseconds = 5000;
 constexpr int kLevelsToBonus = 5;
 constexpr int kLevelsPerBonus = 15;
 
-bool VideosAvailable() {
-    return GameADManager::instance().IncludeAD() && GameADManager::instance().IncentiveAd();
-}
-
 }  // namespace
 
 DESCRIBE(NewGamePanel, BasePanel, curBigLevel, curlevelidx, IsSpecial, SpecialIdx, failedReviveCount, _endCount,
@@ -53,7 +49,8 @@ DESCRIBE(NewGamePanel, BasePanel, curBigLevel, curlevelidx, IsSpecial, SpecialId
          obj_btnnext, obj_btnskin, obj_fail, adState, obj_failTip, sound_enterCircle, sound_fail, curtime, lastMaxScore,
          CurBigLevel, CurLevelIdx, NeedAd, ShowWinUI, ShowFailUI, SaveLevelData, OnClickedNext, OnClickedRestart,
          OnClickedHome, OnClickedPlayAD, OnClickedSkin, OnClickedUseBall, OnClickedExpediteDown, OnClilckedExpediteUp,
-         ResetExpedite, OpenGameGold, CloseGameGold, OpenEnd, UpdateBulletNum, UpdateLevelProgress, UpdateObjExpedite);
+         ResetExpedite, OpenGameGold, CloseGameGold, OpenEnd, UpdateBulletNum, UpdateLevelProgress, UpdateObjExpedite,
+         adstate, isstartTiming, ResetData, GameWin, GameLost, AwardVideoCallBack);
 
 void NewGamePanel::OnEnable() {
     ListenWhileEnabled(C3PlayerControl::eventGameOver, &NewGamePanel::GameLost);
@@ -136,13 +133,14 @@ void NewGamePanel::ClearResults() {
 
 void NewGamePanel::NewCircleControl_eventUpdateGameState(bool state) {
     UpdateObjExpedite(state);
+    isstartTiming = state;
     if (!state) return;
     ClearResults();
     SetGamePanel(true);
 }
 
 void NewGamePanel::OnUpdate() {
-    if (!NewCircleControl::instance().IsGamePlay()) return;
+    if (!isstartTiming || !NewCircleControl::instance().IsGamePlay()) return;
     curtime += Clock::Delta() * 1000;
     if (curtime >= kPropCubeMilliseconds && !std::exchange(cubeOffered_, true))
         NewCircleControl::instance().ShowPropCube();
@@ -192,7 +190,7 @@ void NewGamePanel::CenterBreak_eventCenterBreakEnd() {
     AchieveManager::instance().TriggerEnter(AchievementType::GoldCenterLevel);
     player.SetPlayerGold(gold, false);
     player.SetGoldCenter(curBigLevel);
-    if (VideosAvailable())
+    if (GameADManager::VideosOffered())
         UIPanelManager::instance().OpenPanel(PanelName::GetMorePanel,
                                              {EnumName(AwardAdType::success), gold, "gold_getmore"});
     else
@@ -240,10 +238,10 @@ Routine NewGamePanel::OpenFail() {
 
 void NewGamePanel::ShowFailUI() {
     eventGamePause(true);
-    const bool revive = VideosAvailable() && failedReviveCount == 0;
-    adState->SetState(revive);
-    adState->object().SetActive(revive);
-    obj_failTip->SetActive(!revive);
+    adstate = GameADManager::VideosOffered() && failedReviveCount == 0;
+    adState->SetState(adstate);
+    adState->object().SetActive(adstate);
+    obj_failTip->SetActive(!adstate);
     SetGamePanel(false);
     ShowResult(*obj_fail);
     UTimer::AddTimer(0.5f, {this, [] { ShowEndAd(); }});

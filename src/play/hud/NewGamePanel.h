@@ -133,6 +133,10 @@ private:
     const NewLevelValue* levelvalue = nullptr;
     /// The best score before this win.
     int lastMaxScore = 0;
+    /// The fail box offers a revive.
+    bool adstate = false;
+    /// Play is on, paused or not.
+    bool isstartTiming = false;
     bool cubeOffered_ = false;
 };
 

@@ -27,7 +27,7 @@ constexpr int kNotChargedText = 71;
 
 DESCRIBE(GameProp_Break, Component, IsContinuous, img_prop, text_num, btn_oneArc, btn_oneCircle, animator_handletips,
          obj_lightbg, sound_ball, allTime, propCount, OnClickedOneArc, OnClickedOneCircle, OnClickedContinuous,
-         OnBreakGlass, ClearData);
+         OnBreakGlass, ClearData, MAXPROPCOUNT);
 
 void GameProp_Break::OnEnable() {
     ListenWhileEnabled(NewGamePanel::eventClearData, &GameProp_Break::ClearData);

@@ -24,13 +24,14 @@ constexpr float kRayReach = 100;
 
 }  // namespace
 
-DESCRIBE(GameProp_Replace, Component, btn_replace, obj_replace, obj_null, animator_btn, movetime, OnClickedUseProp);
+DESCRIBE(GameProp_Replace, Component, btn_replace, obj_replace, obj_null, animator_btn, movetime, OnClickedUseProp,
+         UseProp);
 
 void GameProp_Replace::OnEnable() {
     ListenWhileEnabled(PlayerData::eventUpdateGold, [this](int, bool) { Refresh(); });
     ListenWhileEnabled(NewCircleControl::eventUpdateGameState, [this](bool) { Refresh(); });
     ListenWhileEnabled(GamePropCubeItem::eventPropCubeReplace, [this](SceneObject& cube) { UseProp(&cube); });
-    ListenWhileEnabled(GameProp_Break::eventUseProp, &GameProp_Replace::UseProp);
+    ListenWhileEnabled(GameProp_Break::eventUseProp, [this](SceneObject* from) { UseProp(from); });
     ListenWhileEnabled(C3PlayerControl::eventContinueObstacle,
                        [this](bool stuck) { animator_btn->Play(stuck ? "btn_tips" : "btn_idle"); });
     Refresh();
@@ -59,7 +60,7 @@ void GameProp_Replace::OnClickedUseProp() {
     C3PlayerControl::instance().HitState(true);
 }
 
-void GameProp_Replace::UseProp(SceneObject* fromobj) {
+void GameProp_Replace::UseProp(Ref<SceneObject> fromobj) {
     NewCircleControl& level = NewCircleControl::instance();
     if (const auto rings = level.GetCircleExisting(); !rings.empty()) {
         CircleItem& ring = *rings[Random::Rules().Range(0, static_cast<int>(rings.size()))];

@@ -23,7 +23,7 @@ public:
 
     void OnClickedUseProp();
     /// The spark starts at `fromobj`, or without one at the button.
-    void UseProp(SceneObject* fromobj);
+    void UseProp(Ref<SceneObject> fromobj);
 
 private:
     void OnEnable() override;

@@ -42,7 +42,8 @@ int PieceCount(const SectorData& sector) {
 }  // namespace
 
 DESCRIBE(ArcItem, Component, circlemaker3d, obj_uipos, changesize_rate, mat_change, sound_change, sound_boom1,
-         sound_boom2, circleidx, IsNull, IsNeedHit, CanHit, IsColor, IsGold, GetArcType, GetSoundPos);
+         sound_boom2, circleidx, IsNull, IsNeedHit, CanHit, IsColor, IsGold, GetArcType, GetSoundPos, ArcData,
+         RADIUS_BASE, RADIUS_ADD, HEIGHT, RADIUS_CENTER, GetMaterialsIdx, SetGold, UpdatePropBreak);
 
 // --- Building
 

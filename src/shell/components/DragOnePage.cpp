@@ -5,7 +5,8 @@
 
 namespace gr {
 
-DESCRIBE(DragOnePage, Component, content, onepage, smooting, allcount, IniValue, SetPage, SetPageImmediate, GetCurPage);
+DESCRIBE(DragOnePage, Component, content, onepage, smooting, allcount, IniValue, SetPage, SetPageImmediate, GetCurPage,
+         topos, stopmove, startTime, startDrag);
 
 void DragOnePage::SetPage(int idx) {
     topos = {onepage * idx, content->rect()->anchoredPosition().y};

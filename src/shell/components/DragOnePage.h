@@ -29,6 +29,8 @@ public:
     void OnEndDrag(const Touch& touch) override;
 
 private:
+    DESCRIBED
+
     void OnUpdate() override;
     void OnDisable() override;
     int Clamped(int page) const;

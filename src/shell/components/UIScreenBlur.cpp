@@ -26,31 +26,39 @@ void UIScreenBlur::Refersh() {
 void UIScreenBlur::Clear() {
     StopRoutine(coroutine);
     bulrTex = nullptr;
+    DestoryCommandBuffer();
 }
 
 Routine UIScreenBlur::ExcuteTask() {
-    const Ref<Camera> camera = C3CameraControl::instanceIsNull() ? nullptr : &C3CameraControl::instance().camera3d();
+    cacheCamera = C3CameraControl::instanceIsNull() ? nullptr : &C3CameraControl::instance().camera3d();
     Material material(Shader::Find("Hidden/Blur"));
-    if (!camera || !material.shader) {
+    if (!material.shader || !SubmitCommandBuffer()) {
         Log::Error("UIScreenBlur ExcuteTask : don`t find camera {}", object().name);
         co_return;
     }
-    const auto still = std::make_shared<RenderTexture>(camera->pixelSize());
-    Graphics::Grab(*camera, still);
+
     co_await NextFrame();
     co_await NextFrame();
-    if (!camera) co_return;
+    if (!cacheCamera) co_return;
 
     material.SetFloat("_BlurIntensity", blurIntensity);
-    const auto small = std::make_shared<RenderTexture>(camera->pixelSize() >> std::clamp(scale, 0, 8));
-    bulrTex = std::make_shared<RenderTexture>(camera->pixelSize() / 2);
-    Graphics::Blit(still, small, material, 1);
+    const auto small = std::make_shared<RenderTexture>(cacheCamera->pixelSize() >> std::clamp(scale, 0, 8));
+    bulrTex = std::make_shared<RenderTexture>(cacheCamera->pixelSize() / 2);
+    Graphics::Blit(temp, small, material, 1);
+    DestoryCommandBuffer();
     Graphics::Blit(small, bulrTex, material, 0);
 
     RawImage& image = object().GetOrAdd<RawImage>();
     image.color = img_color;
     image.texture = bulrTex;
     object().SetLocalScale(Vec3(1));
+}
+
+bool UIScreenBlur::SubmitCommandBuffer() {
+    if (!cacheCamera) return false;
+    temp = std::make_shared<RenderTexture>(cacheCamera->pixelSize());
+    Graphics::Grab(*cacheCamera, temp);
+    return true;
 }
 
 void UIScreenBlur::FitToScreen() {

@@ -7,6 +7,7 @@
 
 namespace gr {
 
+class Camera;
 class RenderTexture;
 
 /// Fills the raw image beside it with a blurred still of the 3D view.
@@ -27,9 +28,16 @@ public:
 private:
     void OnEnable() override;
     Routine ExcuteTask();
+    /// Asks for the camera's next picture in `temp`. False without a camera.
+    bool SubmitCommandBuffer();
+    /// A picture that nobody holds is not taken.
+    void DestoryCommandBuffer() { temp = nullptr; }
     void FitToScreen();
 
     RoutineHandle coroutine;
+    Ref<Camera> cacheCamera;
+    /// The still, and the blurred one.
+    std::shared_ptr<RenderTexture> temp;
     std::shared_ptr<RenderTexture> bulrTex;
 };
 

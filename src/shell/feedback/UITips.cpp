@@ -1,13 +1,14 @@
 #include "shell/feedback/UITips.h"
 
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 
 namespace gr {
 
 DESCRIBE(UITips, BasePanel, text_tips, btn_sure, btn_cancle, btn_ok, btn_cancle2, btn_sure2, OnClickedSure,
-         OnClickedCancel, OnClickedOk);
+         OnClickedCancel, OnClickedOk, OnOpenTipsPanel);
 
 void UITips::OnOpenTipsPanel(TipsType ttype, Callback<TipsBtnType> answer, std::string content) {
     if (!EnumName(ttype).empty()) {

@@ -8,7 +8,8 @@
 
 namespace gr {
 
-DESCRIBE(CircleShaderController, Component, _shrinkTime, ClearCircle, SetNoCatch);
+DESCRIBE(CircleShaderController, Component, _shrinkTime, ClearCircle, SetNoCatch, Target, nocatch, _radius,
+         _currentRadius);
 
 void CircleShaderController::SetShowGuide(SceneObject& trans) {
     Target = trans;

@@ -23,6 +23,8 @@ public:
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* camera) const override;
 
 private:
+    DESCRIBED
+
     void OnUpdate() override;
     Material& material() const;
 

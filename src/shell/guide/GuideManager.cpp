@@ -16,7 +16,8 @@ void AppendOnce(std::vector<int>& ids, int id) {
 
 }  // namespace
 
-DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList);
+DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList,
+         guideCamera);
 
 void GuideManager::ShowGuide(int guideId) {
     GuideList.push_back(guideId);
@@ -68,9 +69,13 @@ void GuideManager::UpdateGuideList() {
     for (const int id : std::exchange(DelayList, {})) AppendOnce(GuideList, id);
 }
 
-void GuideManager::SetGuideCamera(bool on) {
+Camera* GuideManager::guideCamera() {
     if (SceneObject* holder = _guideCamer ? nullptr : Scene::Find("Camera_guide")) _guideCamer = holder->Get<Camera>();
-    if (_guideCamer) _guideCamer->SetEnabled(on);
+    return _guideCamer.get();
+}
+
+void GuideManager::SetGuideCamera(bool on) {
+    if (Camera* camera = guideCamera()) camera->SetEnabled(on);
 }
 
 GuidePanel* GuideManager::Panel() {

@@ -43,7 +43,8 @@ public:
     /// Puts the steps that were held back into the queue again.
     void UpdateGuideList();
 
-    /// Switches the camera that draws the layer "guide" above the dimmed screen.
+    /// The camera that draws the layer "guide" above the dimmed screen; null in a scene without one.
+    Camera* guideCamera();
     void SetGuideCamera(bool on);
 
 private:

@@ -3,8 +3,8 @@
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPoints.h"
@@ -31,11 +31,7 @@ constexpr float kTextBelowClone = 100;
 }  // namespace
 
 DESCRIBE(GuidePanel, BasePanel, img_bg, text_des, circleShader, Rtrans_guidePos, guide_put, btn_close, OnClickedClose,
-         GetCurGuideIdx);
-
-void GuidePanel::OnStart() {
-    object().Get<Canvas>()->overrideSorting = true;
-}
+         GetCurGuideIdx, guideVal, obj_clone, FinishGuide);
 
 void GuidePanel::OnOpenPanel(const PanelArgs& obj) {
     GuideManager::instance().SetGuideCamera(true);

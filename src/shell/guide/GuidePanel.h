@@ -34,7 +34,7 @@ public:
     int GetCurGuideIdx() const;
 
 private:
-    void OnStart() override;
+    DESCRIBED
 
     void Guide(int guideId);
     void OpenHole(Vec3 uiPoint);

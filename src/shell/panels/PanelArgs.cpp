@@ -2,7 +2,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/TextForms.h"
-#include "engine/core/reflect/ValueTypes.h"
 
 namespace gr {
 
@@ -14,14 +13,15 @@ std::string PanelArgs::Text(size_t index) const {
 }
 
 void PanelArgs::ReadJson(const Json& json, ReadContext& context) {
-    if (!json.is_array()) return context.Error("expected a list");
     values_.clear();
-    for (const Json& item : json) {
+    for (const Json& item : json.is_object() ? Json::array({json}) : json) {
         const auto box = [&](auto value) {
             gr::ReadJson(value, item, context);
             values_.emplace_back(value);
         };
-        if (item.is_boolean())
+        if (item.is_object())
+            values_.emplace_back(WrittenRecord{DumpJson(item)});
+        else if (item.is_boolean())
             box(false);
         else if (item.is_number_integer())
             box(0);

@@ -8,12 +8,12 @@
 #include "engine/core/JsonFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/reflect/Enum.h"
-#include "engine/core/reflect/ReadContext.h"
+#include "engine/core/reflect/ValueTypes.h"
 
 namespace gr {
 
 /// The values that a panel is opened or closed with, which it reads by position: `OpenPanel(name, {3, "text", icon})`.
-/// In JSON it is a list of numbers, texts and flags.
+/// In JSON it is a list of numbers, texts, flags and records, or one such value.
 class PanelArgs {
 public:
     /// Holds an enum as its number, any text as a string and any Object as a Ref.
@@ -61,6 +61,17 @@ public:
         return dynamic_cast<T*>(Get<Ref<Object>>(index).value_or(nullptr).get());
     }
 
+    /// A copy of a described record; nothing if the value is missing or of another type.
+    template <class T>
+    std::optional<T> GetRecord(size_t index) const {
+        std::optional<T> record = Get<T>(index);
+        if (const auto written = Get<WrittenRecord>(index)) {
+            ReadContext context("A panel's argument");
+            ReadJsonText(record.emplace(), written->json, context);
+        }
+        return record;
+    }
+
     /// The text form of a text, a number or a flag; empty for anything else.
     std::string Text(size_t index) const;
 
@@ -68,6 +79,11 @@ public:
     void WriteJson(Json& json) const;
 
 private:
+    /// A record from JSON, whose type only the panel knows.
+    struct WrittenRecord {
+        std::string json;
+    };
+
     std::vector<Boxed> values_;
 };
 

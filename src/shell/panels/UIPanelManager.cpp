@@ -1,6 +1,7 @@
 #include "shell/panels/UIPanelManager.h"
 
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/render/Camera.h"
 #include "framework/PathE.h"
 
@@ -23,7 +24,8 @@ void ResetPlacement(SceneObject& root) {
 
 }  // namespace
 
-DESCRIBE(UIPanelManager, Component, OpenPanel, ClosePanel, BackPanel, ChangePanel, PanelIsOpen);
+DESCRIBE(UIPanelManager, Component, OpenPanel, ClosePanel, BackPanel, ChangePanel, PanelIsOpen, GetPanel, OpenTipPanel,
+         allpanels, openpanels);
 
 SceneObject& UIPanelManager::PanelParent() {
     if (!_panelparent) _panelparent = Scene::Find("PanelParent");
@@ -49,14 +51,14 @@ void UIPanelManager::OpenPanel(PanelName pname, const PanelArgs& obj) {
 }
 
 void UIPanelManager::ClosePanel(PanelName pname, const PanelArgs& obj) {
-    BasePanel* panel = FindNamed(allpanels_, pname);
+    BasePanel* panel = FindNamed(allpanels, pname);
     if (!panel) return Log::Info("没有找到面板 = {}", EnumName(pname));
     std::erase(openpanels_, panel);
-    panel->OnClosePanel(obj);
+    Close(*panel, obj);
 }
 
 void UIPanelManager::OpenTipPanel(UITips::TipsType ttype, Callback<UITips::TipsBtnType> func, std::string content) {
-    if (!FindNamed(allpanels_, PanelName::Tips)) Log::Info("没有找到面板 = {}", EnumName(PanelName::Tips));
+    if (!FindNamed(allpanels, PanelName::Tips)) Log::Info("没有找到面板 = {}", EnumName(PanelName::Tips));
     auto* dialog = dynamic_cast<UITips*>(FindOrCreate(PanelName::Tips));
     if (!dialog) return;
     Open(*dialog, {});
@@ -71,12 +73,12 @@ void UIPanelManager::BackPanel(const PanelArgs& obj) {
 }
 
 void UIPanelManager::ChangePanel(PanelName pname, const PanelArgs& obj) {
-    if (!openpanels_.empty()) openpanels_.back()->OnClosePanel({});
+    if (!openpanels_.empty()) Close(*openpanels_.back());
     OpenPanel(pname, obj);
 }
 
 void UIPanelManager::DestroyPanel(BasePanel& panel) {
-    std::erase(allpanels_, &panel);
+    std::erase(allpanels, &panel);
     std::erase(openpanels_, &panel);
     panel.object().Destroy();
 }
@@ -86,7 +88,7 @@ BasePanel* UIPanelManager::GetPanel(PanelName pname) const {
 }
 
 BasePanel* UIPanelManager::FindOrCreate(PanelName pname) {
-    if (BasePanel* panel = FindNamed(allpanels_, pname)) return panel;
+    if (BasePanel* panel = FindNamed(allpanels, pname)) return panel;
 
     SceneObject* root = Scene::Spawn(PathE::toPrefabPath(EnumName(pname)), &PanelParent());
     if (!root) return nullptr;
@@ -97,12 +99,12 @@ BasePanel* UIPanelManager::FindOrCreate(PanelName pname) {
         Log::Error("The template of {} has no panel on its root", EnumName(pname));
         root->DestroyNow();
     }
-    return FindNamed(allpanels_, pname);
+    return FindNamed(allpanels, pname);
 }
 
 void UIPanelManager::AddPanel(BasePanel& panel) {
-    if (std::ranges::count(allpanels_, Ref(panel))) return Log::Info("重复的panel = {}", EnumName(panel.panel_name));
-    allpanels_.emplace_back(panel);
+    if (std::ranges::count(allpanels, Ref(panel))) return Log::Info("重复的panel = {}", EnumName(panel.panel_name));
+    allpanels.emplace_back(panel);
 }
 
 void UIPanelManager::Open(BasePanel& panel, const PanelArgs& obj) {

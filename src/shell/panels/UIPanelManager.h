@@ -20,6 +20,8 @@ public:
     /// Creates the panel if need be and shows it on top, also when it is open already.
     void OpenPanel(PanelName pname, const PanelArgs& obj = {});
     void ClosePanel(PanelName pname, const PanelArgs& obj = {});
+    /// Runs the panel's close hook and nothing else.
+    static void Close(BasePanel& temppanel, const PanelArgs& obj = {}) { temppanel.OnClosePanel(obj); }
     /// Shows the confirm dialog, which never counts as open.
     void OpenTipPanel(UITips::TipsType ttype, Callback<UITips::TipsBtnType> func, std::string content);
     /// Closes the panel on top and shows the one beneath it again.
@@ -35,12 +37,14 @@ public:
     const std::vector<Ref<BasePanel>>& openpanels() const { return openpanels_; }
 
 private:
+    DESCRIBED
+
     BasePanel* FindOrCreate(PanelName pname);
     void AddPanel(BasePanel& panel);
     /// Shows a panel without entering it in the open list.
     static void Open(BasePanel& panel, const PanelArgs& obj);
 
-    std::vector<Ref<BasePanel>> allpanels_;
+    std::vector<Ref<BasePanel>> allpanels;
     std::vector<Ref<BasePanel>> openpanels_;
     Ref<SceneObject> _panelparent;
     Ref<Camera> _camera2d;

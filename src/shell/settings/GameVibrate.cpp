@@ -9,7 +9,10 @@ namespace gr {
 DESCRIBE(GameVibrate, SwitchRow, img_Vibrate, curVibrate, GetVibrateData, OnClickedVibrate);
 
 int GameVibrate::GetVibrateData() {
-    return Preferences::GetInt(key_vibrate, 1);
+    const int stored = Preferences::GetInt(key_vibrate, 1);
+    if (stored == 0 || stored == 1) return stored;
+    Preferences::ReportUnusable(key_vibrate, "it is out of range");
+    return 1;
 }
 
 void GameVibrate::OnClickedVibrate() {

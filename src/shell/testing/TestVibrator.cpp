@@ -2,10 +2,8 @@
 
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
-#include "engine/platform/Java.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
-#include "framework/JavaPlugins.h"
 
 namespace gr {
 
@@ -41,14 +39,8 @@ Routine TestVibrator::BuyAnimator() {
 }
 
 void TestVibrator::Pulse(int64_t time, int amplitude) {
-    IniAnroid();
-    Java::Call(jo, "StartShock", time, amplitude);
-}
-
-void TestVibrator::IniAnroid() {
-    if (jo) return;
-    const JavaHandle jc = Java::FindClass(JavaPlugins::kVibration);
-    jo = Java::CallStaticObject(jc, "getInstance", jc.className, "Main");
+    plugin_.IniAnroid();
+    plugin_.StartShock(time, amplitude);
 }
 
 }  // namespace gr

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/JavaBridge.h"
 #include "engine/scene/Component.h"
+#include "framework/VibrationPlugin.h"
 
 namespace gr {
 
@@ -24,11 +24,9 @@ public:
 
 private:
     void OnStart() override;
-    /// Tries again for as long as the plug-in gives no instance.
-    void IniAnroid();
     Routine BuyAnimator();
 
-    JavaHandle jo;
+    VibrationPlugin plugin_;
 };
 
 }  // namespace gr

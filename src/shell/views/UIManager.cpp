@@ -5,7 +5,7 @@
 namespace gr {
 
 DESCRIBE(UIBase, Component);
-DESCRIBE(UIManager, Component, UIList, Open, Close, IsOpening);
+DESCRIBE(UIManager, Component, UIList, Open, Close, IsOpening, _uis, _openedList);
 
 void UIManager::Init() {
     for (const Ref<UIBase>& view : UIList)

@@ -20,6 +20,8 @@ public:
     bool IsOpening(std::string_view uiname) const;
 
 private:
+    DESCRIBED
+
     void Init() override;
     /// Logs a name that is not registered.
     UIBase* Find(std::string_view uiname) const;

@@ -22,7 +22,8 @@ constexpr std::string_view kRedBallName = "hongbao";
 
 }  // namespace
 
-DESCRIBE(C3Ball, Component, trans_skinparent, ballCollider, obj_boom_false, obj_boom_true, balltype, IsCollision);
+DESCRIBE(C3Ball, Component, trans_skinparent, ballCollider, obj_boom_false, obj_boom_true, balltype, IsCollision,
+         SetColor, PlayBoom, SetCollision, ResetCollision, IsTrigger);
 
 C3Ball* C3Ball::On(const SceneObject& object) {
     return object.name.find("ball") == std::string::npos ? nullptr : object.Get<C3Ball>();

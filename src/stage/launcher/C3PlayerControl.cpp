@@ -3,9 +3,11 @@
 #include "data/achievements/AchieveManager.h"
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
 #include "play/NewCircleControl.h"
 #include "play/props/GameProp_Break.h"
@@ -30,7 +32,9 @@ DESCRIBE(C3PlayerControl, Component, speedRate, ballitem, obj_palyerRound, trans
          ball_enterPos, ball_startPos, time_move, time_leave, player_in, player_out, FireBalls, usedballs, curPropType,
          ballskin, CurBallNum, breakCount, continueObstacle, FireBall, ClearAllUsedBall, ResetAllBallState, SetPropType,
          SetNomalBallSpeed, GetNomalBllSpeed, GetBallNum, UpdateBulletNum, ExamStock, ClearBallNum, GetBreakGlass,
-         SetBreakGlass, ClearBreakGlass, HitState, EffectLv, SetRedBall, CloseBallShow, PlayIn, PlayOut);
+         SetBreakGlass, ClearBreakGlass, HitState, EffectLv, SetRedBall, CloseBallShow, PlayIn, PlayOut, speed_round,
+         isRound, trans_target, trans_other, parent_preview, centerball, InitData, SetBallColor, bulletState,
+         UpdatePreview, ResetBallRound, MoveRoundBall, MoveRoundBallToOther, MoveRoundBallAlong);
 
 void C3PlayerControl::OnEnable() {
     ListenWhileEnabled(PlayerData::eventUpdateSkinSpend, [this] { SetBallColor(SelectedSkin()); });
@@ -148,7 +152,32 @@ void C3PlayerControl::ResetAllBallState(bool state) {
 }
 
 void C3PlayerControl::ResetBallRound() {
+    playerMove = {};
     if (obj_palyerRound) CommonFunc::ResetParent(*obj_palyerRound, trans_home.get());
+}
+
+void C3PlayerControl::OnFixedStep() {
+    if (isRound && NewCircleControl::instance().IsGamePlay()) playerMove();
+}
+
+void C3PlayerControl::MoveRoundBall() {
+    if (!obj_palyerRound || !trans_target) return;
+    const Vec3 way = trans_target->position() - obj_palyerRound->position();
+    if (glm::length(way) > speed_round * Clock::kFixedStep)
+        MoveRoundBallAlong(way);
+    else
+        obj_palyerRound->SetPosition(trans_target->position());
+}
+
+void C3PlayerControl::MoveRoundBallToOther() {
+    trans_target = trans_other;
+    MoveRoundBall();
+}
+
+void C3PlayerControl::MoveRoundBallAlong(Vec3 direction) {
+    if (obj_palyerRound)
+        obj_palyerRound->SetPosition(obj_palyerRound->position() +
+                                     Normalized(direction) * speed_round * static_cast<float>(Clock::kFixedStep));
 }
 
 // --- The counts
@@ -197,8 +226,20 @@ const BulletSkinValue& C3PlayerControl::SelectedSkin() {
 }
 
 int C3PlayerControl::EffectLv() const {
-    const BulletState owned = PlayerData::instance().SkinIsUnlock_Bullet(ballskin.id);
+    const BulletState owned = bulletState();
     return owned.isUnlock_Skin && !owned.isUnlock_Effect ? 0 : kFullEffect;
+}
+
+BulletState C3PlayerControl::bulletState() const {
+    return PlayerData::instance().SkinIsUnlock_Bullet(ballskin.id);
+}
+
+void C3PlayerControl::UpdatePreview(const BulletSkinValue& skinval) {
+    constexpr float kSunkHeight = -10;
+    if (SceneObject* old = preview_.get())
+        tween::Move(*old, {old->position().x, kSunkHeight, old->position().z}, 1).OnComplete([old] { old->Destroy(); });
+    preview_ = Scene::Spawn(fmt::format("effect/{}_time", skinval.res), parent_preview.get());
+    if (preview_) CommonFunc::SetLayer(*preview_, LayerByName("ball"));
 }
 
 void C3PlayerControl::SetBallColor(const BulletSkinValue& skinval) {

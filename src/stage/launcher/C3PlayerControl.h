@@ -9,6 +9,8 @@
 
 namespace gr {
 
+struct BulletState;
+
 /// The launcher. It holds the big level's stock of balls, fires them at the centre and takes them back, and counts the
 /// runs of breaks and of hits on unbreakable glass.
 class C3PlayerControl : public SingletonMono<C3PlayerControl> {
@@ -35,6 +37,15 @@ public:
     Ref<SceneObject> trans_center;
     /// Units a second.
     float speed = 5;
+    float speed_round = 20;
+    /// While this is set and play is on, `playerMove` moves the spare ball at every fixed step.
+    bool isRound = false;
+    Callback<> playerMove;
+    /// Where the spare ball is heading, and the other place that it can be sent to.
+    Ref<SceneObject> trans_target;
+    Ref<SceneObject> trans_other;
+    /// Holds the model of UpdatePreview.
+    Ref<SceneObject> parent_preview;
     /// The next ball rises from the one local position to the other.
     Vec3 ball_enterPos{0, -5, 0};
     Vec3 ball_startPos{0, 0, 0};
@@ -65,6 +76,10 @@ public:
     /// The same, and puts the spare ball home, shown or hidden.
     void ResetAllBallState(bool state);
     void ResetBallRound();
+    /// One fixed step of the spare ball: towards `trans_target`, towards `trans_other`, or along a direction.
+    void MoveRoundBall();
+    void MoveRoundBallToOther();
+    void MoveRoundBallAlong(Vec3 direction);
     bool IsRoundBall(const SceneObject& obj) const { return &obj == obj_palyerRound.get(); }
     void SetPropType(PropBreakType ptype) { curPropType = ptype; }
     void SetNomalBallSpeed(float s) { speed = s; }
@@ -86,6 +101,9 @@ public:
 
     /// An owned skin shows its effect only when that is bought; one on try-out shows all.
     int EffectLv() const;
+    BulletState bulletState() const;
+    /// Shows that skin's preview model, while the last one sinks away.
+    void UpdatePreview(const BulletSkinValue& skinval);
     void SetBallColor(const BulletSkinValue& skinval);
     /// Dresses the next ball again, which makes it the red-packet ball if one is due.
     void SetRedBall();
@@ -98,6 +116,7 @@ private:
 
     void OnEnable() override;
     void OnStart() override;
+    void OnFixedStep() override;
 
     C3Ball& AddBall();
     /// Made if there is none, and standing still.
@@ -116,6 +135,7 @@ private:
     int breakCount = 0;
     int continueObstacle = 0;
     Ref<C3Ball> centerball;
+    Ref<SceneObject> preview_;
 };
 
 }  // namespace gr

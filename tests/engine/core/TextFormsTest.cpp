@@ -32,7 +32,6 @@ TEST_F(TextFormsTest, ParsesWholeTextsOnly) {
 TEST_F(TextFormsTest, ReadsOnlyRealDates) {
     const auto leapDay = ParseDateTime("2028-02-29 23:59:58");
     ASSERT_TRUE(leapDay);
-    EXPECT_EQ(DayOfYear(*leapDay), 60);
     EXPECT_EQ(DateTimeText(*leapDay + std::chrono::seconds(3)), "2028-03-01 00:00:01");
     for (const char* bad : {"", "2026-02-29 12:00:00", "2026-01-31 24:00:00", "2026/01/31 12:00:00", "2026-01-31"})
         EXPECT_FALSE(ParseDateTime(bad)) << bad;

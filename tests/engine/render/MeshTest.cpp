@@ -5,19 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/MeshShape.h"
+#include "support/MeshVolume.h"
 
 namespace gr {
 namespace {
-
-/// Positive only for a closed surface whose triangles all face outward.
-float Volume(const MeshData& mesh) {
-    float volume = 0;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) { return mesh.positions[mesh.indices[i + k]]; };
-        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
-    }
-    return volume;
-}
 
 TEST(MeshTest, SolidsAreClosedAndFaceOutward) {
     const std::pair<ShapeKind, float> unitSolids[] = {

@@ -2,9 +2,9 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/Image.h"
 #include "play/gold/GameGoldPanel.h"
-#include "play/gold/GoldFlyPanel.h"
 #include "play/rewards/GetMorePanel.h"
 #include "shell/CommonFunc.h"
+#include "shell/feedback/GoldFlyPanel.h"
 #include "shell/panels/UIPanelManager.h"
 #include "support/SdkFixture.h"
 

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -87,6 +88,13 @@ TEST_F(ComponentsTest, RenderersAreToldTheirMasksCorners) {
 
     renderer.object().SetParent(canvas.get());
     EXPECT_FALSE(renderer.material->HasKeyword("ENABLE_CLIP_RECT"));
+}
+
+TEST_F(ComponentsTest, ABlurWithoutAStageLeavesItsImageAlone) {
+    const SceneObject& backdrop = Add(R"({"name": "Haze", "rect": {}, "RawImage": {}, "UIScreenBlur": {}})");
+    Frames(3);
+    EXPECT_EQ(backdrop.Get<RawImage>()->color, kWhite);
+    EXPECT_THAT(TakeLog(), testing::ElementsAre("UIScreenBlur ExcuteTask : don`t find camera Haze"));
 }
 
 }  // namespace

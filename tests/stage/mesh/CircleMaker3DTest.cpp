@@ -5,6 +5,7 @@
 #include "stage/mesh/SegmentGeometry.h"
 #include "stage/mesh/SlabRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/MeshVolume.h"
 
 namespace gr {
 namespace {
@@ -13,16 +14,6 @@ const SectorData kInnerRing(0.725f, 0.875f, 360);
 
 SectorData Slice(float degrees) {
     return {kInnerRing.innerRadius, kInnerRing.outRadius, degrees};
-}
-
-/// Positive only if the triangles face outwards.
-float Volume(const MeshData& mesh) {
-    float volume = 0;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) { return mesh.positions[mesh.indices[i + k]]; };
-        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
-    }
-    return volume;
 }
 
 TEST(BandLayoutTest, GapsAndSegmentCounts) {

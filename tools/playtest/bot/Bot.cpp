@@ -6,6 +6,7 @@
 #include "playtest/Screenful.h"
 #include "shell/panels/UIPanelManager.h"
 #include "shell/views/UIManager.h"
+#include "stage/camera/C3CameraControl.h"
 #include "stage/launcher/C3PlayerControl.h"
 
 namespace gr {
@@ -59,12 +60,14 @@ float Gaussian(RandomStream& random) {
 }  // namespace
 
 void Bot::PlayLevel() {
+    for (const double end = Clock::RealNow() + kLongestStall;
+         C3CameraControl::instance().IsFlying() && Clock::RealNow() < end;)
+        game_.Frame();
     if (!UIPanelManager::instance().PanelIsOpen(PanelName::NewGamePanel)) throw Failure("no level is running");
     float waited = 0;
     for (double lastShot = Clock::RealNow(); LevelResult() == Result::none;) {
         if (Clock::RealNow() > lastShot + kLongestStall) throw Failure("the level is stuck: {}", DumpJson(GameState()));
-        if (!Watch() || !ShouldFire(waited += kFrame)) continue;
-        Fire();
+        if (!Watch() || !ShouldFire(waited += kFrame) || !Fire()) continue;
         waited = 0;
         lastShot = Clock::RealNow();
     }
@@ -75,7 +78,7 @@ void Bot::Shoot(Kind kind, double seconds) {
     const Wish wish = [kind](const Outcome& outcome) { return outcome.kind == kind; };
     for (const double end = Clock::RealNow() + seconds; !Watch() || !IsTheMoment(wish, kLeastSlack);)
         if (Clock::RealNow() > end) throw Failure("no ball could reach {} in {} s", EnumName(kind), seconds);
-    Fire();
+    if (!Fire()) throw Failure("{} is not reachable", kFireButton);
     for (const double end = Clock::RealNow() + seconds; BallsInFlight() > 0 && Clock::RealNow() < end;) game_.Frame();
 }
 
@@ -160,9 +163,11 @@ bool Bot::ShouldFire(float waited) const {
     return (!saveCentre && IsTheMoment(isCentre, slack)) || IsTheMoment(isWorthABall, slack);
 }
 
-void Bot::Fire() {
+bool Bot::Fire() {
     if (style_ == Style::casual) game_.Wait(kCasualLead + kTimingError * Gaussian(game_.random()));
-    if (const auto point = FindTouchPoint(kFireButton)) game_.Tap(*point, game_.FreeFinger());
+    const auto point = FindTouchPoint(kFireButton);
+    if (point) game_.Tap(*point, game_.FreeFinger());
+    return point.has_value();
 }
 
 }  // namespace gr

@@ -35,7 +35,8 @@ private:
     bool ShouldFire(float waited) const;
     int BreaksNeeded(float share) const;
     int SpareBalls() const;
-    void Fire();
+    /// False if the fire button cannot be reached.
+    bool Fire();
 
     Playthrough& game_;
     Style style_;

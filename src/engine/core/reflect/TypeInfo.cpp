@@ -51,6 +51,8 @@ void CallFrame::SetResult(const void* value, const ValueType& type) {
 
 bool MethodInfo::Call(void* instance, const Json* arguments, Json* result) const {
     ReadContext context(arguments ? std::string(name) : std::string());
+    // The caller may pass what code could: a record with more fields, or a number that its enum has no name for.
+    context.ignoreUnknownFields = true;
     CallFrame frame(arguments, result, context);
     call(instance, frame);
     return context.errors() == 0;

@@ -124,6 +124,7 @@ bool IsNull(const Json& json) {
 
 std::optional<int> EnumBase::ReadEnum(std::span<const EnumEntry> entries, const Json& json, ReadContext& context) {
     const std::optional<int> number = ToNumber<int>(json);
+    if (number && context.ignoreUnknownFields) return number;
     for (const EnumEntry& entry : entries)
         if (number == entry.value || (json.is_string() && json.get_ref<const std::string&>() == entry.name))
             return entry.value;

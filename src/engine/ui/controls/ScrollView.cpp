@@ -20,7 +20,7 @@ constexpr float kLongestPull = 200;
 
 }  // namespace
 
-DESCRIBE(ScrollView, UiElement, content, horizontal, vertical, inertia, verticalBar, NormalizedPosition);
+DESCRIBE(ScrollView, UiElement, content, horizontal, vertical, inertia, centred, verticalBar, NormalizedPosition);
 
 void ScrollView::OnWake() {
     if (verticalBar) verticalBar->onValueChanged.Add(this, &ScrollView::OnBarMoved);
@@ -37,7 +37,8 @@ void ScrollView::OnDisable() {
 Rect ScrollView::Range() const {
     const Rect view = bounds(), inner = content->EnsureRect().bounds();
     const Vec2 hidden = glm::max(inner.size() - view.size(), 0.0f);
-    const Vec2 topLeft(view.min.x - inner.min.x, view.max.y - inner.max.y);
+    const float spare = centred ? std::max(view.size().y - inner.size().y, 0.0f) : 0;
+    const Vec2 topLeft(view.min.x - inner.min.x, view.max.y - inner.max.y - spare / 2);
     return {topLeft - Vec2(hidden.x, 0), topLeft + Vec2(0, hidden.y)};
 }
 

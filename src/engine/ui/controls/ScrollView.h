@@ -18,6 +18,8 @@ public:
     bool vertical = true;
     /// Without it, the content is left where the finger lifts, even past an end: for a pager that moves it from there.
     bool inertia = true;
+    /// Content that is lower than the view rests in its middle instead of at its top.
+    bool centred = false;
     Ref<ScrollBar> verticalBar;
 
     /// 0 to 1 on each axis, from the left and from the bottom.

@@ -4,18 +4,24 @@
 
 namespace gr {
 
-DESCRIBE(GridLayout, Layout, cellSize, spacing, columns, fit);
+DESCRIBE(GridLayout, Layout, cellSize, spacing, columns, fit, shrink);
 
 void GridLayout::Arrange() {
-    const int perRow = std::max(columns, 1);
     const Vec2 pitch = cellSize + spacing;
+    const auto count = std::ranges::count_if(object().children(), [](auto* child) { return TakesPart(*child); });
+    const int asked = std::max(columns, 1);
+    int perRow = asked;
+    const auto height = [&] { return std::max(0.0f, (count + perRow - 1) / perRow * pitch.y - spacing.y); };
+    const auto scale = [&] { return static_cast<float>(asked) / perRow; };
+
     UiRect& rect = *object().rect();
-    if (fit) {
-        const auto count = std::ranges::count_if(object().children(), [](auto* child) { return TakesPart(*child); });
-        SetLength(rect, 1, std::max(0.0f, (count + perRow - 1) / perRow * pitch.y - spacing.y));
+    if (fit) SetLength(rect, 1, height());
+    if (shrink) {
+        while (perRow < count && height() * scale() > rect.size().y) ++perRow;
+        object().SetLocalScale(Vec3(scale()));
     }
 
-    const Vec2 first(rect.bounds().center().x - (perRow * pitch.x - spacing.x) / 2, rect.bounds().max.y);
+    const Vec2 first(rect.bounds().center().x - (perRow * pitch.x - spacing.x) / 2, rect.bounds().max.y / scale());
     int index = 0;
     for (SceneObject* child : object().children()) {
         if (!TakesPart(*child)) continue;

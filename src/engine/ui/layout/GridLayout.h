@@ -13,6 +13,8 @@ public:
     int columns = 3;
     /// Makes the rectangle as high as the rows.
     bool fit = false;
+    /// Scales its object down, and adds columns, when the rows would be higher than the rectangle.
+    bool shrink = false;
 
 private:
     void Arrange() override;

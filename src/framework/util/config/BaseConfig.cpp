@@ -15,7 +15,7 @@ bool BaseConfig::Parse2Map(const TextRow& map) {
 
 bool BaseConfig::OnParse(const TextRow& map) {
     if (!ObjectExtension::SetValue(*this, map)) return false;
-    if (Key().empty()) Log::Error("[{}]类配置id不能为null", Types::Get(typeid(*this)).name);
+    ObjectExtension::RequireKey(Types::Get(typeid(*this)), Key());
     return true;
 }
 

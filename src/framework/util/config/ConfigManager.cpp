@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/core/reflect/Describe.h"
 #include "engine/scene/Resources.h"
 #include "framework/util/reflection/TypeUtility.h"
 
@@ -16,6 +17,8 @@ std::string CellText(const Json& cell) {
 }
 
 }  // namespace
+
+DESCRIBE(ConfigManager, void, path, files, ParseData2Maps, ParseJson2Maps, ParseXml2Map);
 
 void ConfigManager::Load() {
     files.clear();

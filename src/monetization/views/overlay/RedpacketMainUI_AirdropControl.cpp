@@ -11,7 +11,7 @@
 namespace gr {
 
 DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _cdTime, StartCD, ShowAirdrop,
-         BtnEvnt_Airdrop);
+         BtnEvnt_Airdrop, _airdropState, _startTimer, _cdFactor, _showFactor, _packetReward);
 
 void RedpacketMainUI_AirdropControl::Init() {
     Btn_Airdrop->object().SetActive(false);

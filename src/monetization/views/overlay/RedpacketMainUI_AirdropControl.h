@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
+#include "monetization/views/overlay/EAirdropState.h"
 
 namespace gr {
 
@@ -25,7 +26,7 @@ public:
 
 private:
     DESCRIBED
-    enum class EAirdropState { Show, CD };
+
     static constexpr float kShowSeconds = 20;
 
     void OnUpdate() override;

@@ -7,7 +7,7 @@
 
 namespace gr {
 
-DESCRIBE(RedpacketMainUI_BubbleItem, Component, Gobj_Item, Btn_Icon, Anim_Icon, IsAcitve, ClickItem);
+DESCRIBE(RedpacketMainUI_BubbleItem, Component, Gobj_Item, Btn_Icon, Anim_Icon, IsAcitve, ClickItem, Show, Close);
 
 void RedpacketMainUI_BubbleItem::OnWake() {
     Btn_Icon->onClick.Add(this, &RedpacketMainUI_BubbleItem::ClickItem);

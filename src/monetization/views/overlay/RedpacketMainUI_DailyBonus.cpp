@@ -15,7 +15,8 @@ constexpr std::string_view kTappedKey = "RedpacketMainUI_DailyBonus";
 
 }  // namespace
 
-DESCRIBE(RedpacketMainUI_DailyBonus, Component, ItemRoot, Animator, Btn_Item, Txt_Num, ShowItem, OnItemClick);
+DESCRIBE(RedpacketMainUI_DailyBonus, Component, ItemRoot, Animator, Btn_Item, Txt_Num, ShowItem, OnItemClick,
+         _hasCompletedGuide, _showBonus);
 
 void RedpacketMainUI_DailyBonus::Init() {
     Btn_Item->onClick.Add(this, &RedpacketMainUI_DailyBonus::OnItemClick);

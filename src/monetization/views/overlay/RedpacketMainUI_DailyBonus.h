@@ -23,6 +23,8 @@ public:
     void OnItemClick();
 
 private:
+    DESCRIBED
+
     bool _hasCompletedGuide = false;
     bool _showBonus = false;
 };

@@ -12,13 +12,13 @@
 namespace gr {
 
 DESCRIBE(RedpacketMainUI_LimitTime, Component, Gobj_LimitTime, Btn_LimitTime, Txt_Timer, _cdFactor, StartCD,
-         ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer);
+         ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer, _airdropState, _startTimer, _packetReward);
 
 void RedpacketMainUI_LimitTime::Init() {
     Btn_LimitTime->onClick.Add(this, &RedpacketMainUI_LimitTime::BtnEvnt_LimitTime);
     _startTimer = false;
     StartCD();
-    CallRepeating("UpdateTimer", 0, 1);
+    CallRepeating("UpdateTimer", 1, 1);
     Gobj_LimitTime->SetActive(true);
 }
 

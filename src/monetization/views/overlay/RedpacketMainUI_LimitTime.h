@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
+#include "monetization/views/overlay/EAirdropState.h"
 
 namespace gr {
 
@@ -26,7 +27,6 @@ public:
 
 private:
     DESCRIBED
-    enum class EAirdropState { Show, CD };
 
     void UpdateTimer();
     void ShowCountdown();

@@ -9,13 +9,14 @@
 
 namespace gr {
 
-DESCRIBE(RedpacketMainUI_Three, Component, BubbleItems, _cdTime, StartCD, CDComplete, UpdateTimer);
+DESCRIBE(RedpacketMainUI_Three, Component, BubbleItems, _cdTime, StartCD, CDComplete, UpdateTimer, _cdState,
+         _startTimer, _cdFactor, ShowItem);
 
 void RedpacketMainUI_Three::Init() {
     for (const auto& slot : BubbleItems) slot->Close();
     _startTimer = false;
     StartCD();
-    CallRepeating("UpdateTimer", 0, 1);
+    CallRepeating("UpdateTimer", 1, 1);
 }
 
 void RedpacketMainUI_Three::StartCD() {

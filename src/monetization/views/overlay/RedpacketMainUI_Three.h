@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/reflect/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace gr {
 
 class RedpacketMainUI_BubbleItem;
+
+/// Waiting for a free slot, for an offer, or for the cooldown.
+BOOST_DEFINE_ENUM_CLASS(ECDState, None, Show, CD)
 
 /// Fills the bubble slots, one after each of the SDK's cooldowns.
 class RedpacketMainUI_Three : public Component {
@@ -23,8 +27,6 @@ public:
 
 private:
     DESCRIBED
-    /// Waiting for a free slot, for an offer, or for the cooldown.
-    enum class ECDState { None, Show, CD };
 
     void UpdateTimer();
     void ShowItem();

@@ -10,7 +10,8 @@
 
 namespace gr {
 
-DESCRIBE(RedpacketWithdrawalRecordUI, UIBase, RecordDataList, CloseBtn, content, RTListBG, Btn_Close);
+DESCRIBE(RedpacketWithdrawalRecordUI, UIBase, RecordDataList, CloseBtn, content, RTListBG, Btn_Close,
+         UpdateWithdrawRecordData);
 
 void RedpacketWithdrawalRecordUI::UpdateWithdrawRecordData(const WithdrawRecordResponse& response) {
     if (response.data.empty()) return;

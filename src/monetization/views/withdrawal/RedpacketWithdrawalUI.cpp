@@ -36,7 +36,8 @@ DESCRIBE(RedpacketWithdrawalUI, UIBase, DefaultOpenType, CloseBtn, WithdrawalRec
          NoLimitPanel, ExchangePanel, NoviceGearItem, NolimitGearItem, DiamondItem, NoviceContent, NolimitContent,
          DiamondContent, WithdrawalBtn, WithdrawImg, FjbeansObj, WithdrawObj, DoExchangeBtn, TextExchangeTip,
          LockExchangeTip, _chooseBtn, _currentWithdrawData, _selectedDiamond, Btn_CloseUI, Btn_WithdrawalRecord,
-         Btn_WxBind, Btn_Novice, Btn_NoLimit, Btn_Exchange, Btn_Withdrawal, Btn_DoExchange, ClearData);
+         Btn_WxBind, Btn_Novice, Btn_NoLimit, Btn_Exchange, Btn_Withdrawal, Btn_DoExchange, ClearData,
+         _exchallengeDatas, IsCanOnckick, UpdateBalance, UpdateWxBindState, ShowNovice, ShowNolimit, ShowExchange);
 
 void RedpacketWithdrawalUI::Init() {
     CloseBtn->onClick.Add(this, &RedpacketWithdrawalUI::Btn_CloseUI);
@@ -56,10 +57,7 @@ void RedpacketWithdrawalUI::Open() {
         UpdateBalance();
         UpdateWxBindState();
         // The tab changes again below, but a gear chosen here stays chosen if that tab is empty.
-        if (std::ranges::any_of(_novice.gears, HasPayoutsLeft))
-            Btn_Novice();
-        else
-            Btn_NoLimit();
+        UpdateGearState();
     }
 
     ZqSdkCallback::OnWithdrawCallBack.Add(this, &RedpacketWithdrawalUI::OnWithdrawCallBack);
@@ -157,6 +155,13 @@ void RedpacketWithdrawalUI::UpdateWxBindState() {
     const bool bound = RedpacketSDKManager::Instance().isWXBind();
     WxBindBtn->object().SetActive(!bound);
     WxBindedBtn->object().SetActive(bound);
+}
+
+void RedpacketWithdrawalUI::UpdateGearState() {
+    if (std::ranges::any_of(_novice.gears, HasPayoutsLeft))
+        Btn_Novice();
+    else
+        Btn_NoLimit();
 }
 
 void RedpacketWithdrawalUI::UpdateCoupon() {

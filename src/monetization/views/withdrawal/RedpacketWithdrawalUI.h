@@ -63,6 +63,7 @@ public:
 
     /// Forgets the gears and the choice among them.
     void ClearData();
+    bool IsCanOnckick() const { return true; }
 
 private:
     DESCRIBED
@@ -80,6 +81,7 @@ private:
     bool GetWithdrawConfig();
     void UpdateBalance();
     void UpdateWxBindState();
+    void UpdateGearState();
     void UpdateCoupon();
     void SetBtnImg(EChooseBtn tab);
 

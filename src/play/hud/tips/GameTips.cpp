@@ -24,6 +24,7 @@ namespace {
 /// By HitType.
 constexpr int kWordTexts[] = {0, 108, 107, 106};
 constexpr float kBeansFlightTime = 1;
+constexpr int kTipsInAdvance = 5;
 
 void PlaceOver(GameTipsItem& tip, const SceneObject& onStage) {
     tip.object().SetPosition(ScreenToUiWorld(C3CameraControl::instance().camera3d().WorldToScreen(onStage.position())));
@@ -32,9 +33,14 @@ void PlaceOver(GameTipsItem& tip, const SceneObject& onStage) {
 }  // namespace
 
 DESCRIBE(GameTips, Component, obj_word, obj_color, obj_redpacket, spr_gold, spr_bullet, redpacketNum, Interval,
-         RandomRewardCD, RandomRewardLastTime, OpenWord);
+         RandomRewardCD, RandomRewardLastTime, OpenWord, wordlist, colorlist, redpacketlist, _hitTime);
 
 void GameTips::OnStart() {
+    for (int i = 0; i < kTipsInAdvance; ++i) {
+        Add(wordlist, *obj_word);
+        Add(colorlist, *obj_color);
+        Add(redpacketlist, *obj_redpacket);
+    }
     RandomRewardCD = static_cast<float>(RedpacketSDKManager::Instance().getRandomRewardCD());
 }
 
@@ -57,11 +63,14 @@ void GameTips::OnDisable() {
         for (const Ref<GameTipsItem>& tip : *pool) tip->object().SetActive(false);
 }
 
+GameTipsItem& GameTips::Add(Pool& pool, const SceneObject& original) {
+    return *pool.emplace_back(original.Clone(original.parent()).Get<GameTipsItem>());
+}
+
 GameTipsItem& GameTips::Show(Pool& pool, const SceneObject& original) {
     const auto free =
         std::ranges::find_if(pool, [](const Ref<GameTipsItem>& tip) { return !tip->object().activeSelf(); });
-    GameTipsItem& tip =
-        free != pool.end() ? **free : *pool.emplace_back(original.Clone(original.parent()).Get<GameTipsItem>());
+    GameTipsItem& tip = free != pool.end() ? **free : Add(pool, original);
     tip.object().SetActive(true);
     return tip;
 }

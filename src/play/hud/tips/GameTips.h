@@ -34,6 +34,8 @@ public:
     void OpenColor(bool isbullt, const std::string& word, const SceneObject& objpos);
 
 private:
+    DESCRIBED
+
     /// Those that are hidden are free.
     using Pool = std::vector<Ref<GameTipsItem>>;
 
@@ -41,6 +43,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    static GameTipsItem& Add(Pool& pool, const SceneObject& original);
     static GameTipsItem& Show(Pool& pool, const SceneObject& original);
     void NewCircleControl_eventContinueHit(HitType hit);
     void ShowBeans(const SceneObject& objpos);

@@ -1,4 +1,4 @@
-#include "menus/AwardShells.h"
+#include "menus/awards/AwardShells.h"
 
 #include "engine/core/reflect/Describe.h"
 #include "shell/panels/UIPanelManager.h"

@@ -1,9 +1,9 @@
-#include "play/gold/GoldFlyPanel.h"
+#include "shell/feedback/GoldFlyPanel.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/SoundManager.h"
 #include "play/gold/GameGoldPanel.h"
@@ -12,12 +12,9 @@
 
 namespace gr {
 
+DESCRIBE(GoldFlyAtt, void, flyTimer, flyInterval, easeType, jump_time, jump_power, minX, maxX, minY, maxY);
 DESCRIBE(GoldFlyPanel, BasePanel, sound_fly_gold_start, sound_fly_gold_end, Gobj_GoldIcon, canjump,
-         GetAnimationTimeForGoldCount);
-
-void GoldFlyPanel::OnStart() {
-    object().Get<Canvas>()->overrideSorting = true;
-}
+         GetAnimationTimeForGoldCount, _GoldFlyAtt, CacheFlyGolds);
 
 void GoldFlyPanel::OnOpenPanel(const PanelArgs& obj) {
     const std::optional<int> count = obj.Get<int>(0);

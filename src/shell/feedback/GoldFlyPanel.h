@@ -50,13 +50,15 @@ public:
                               const SceneObject& goldIcon);
 
 private:
-    void OnStart() override;
+    DESCRIBED
+
     Image& TakeCoin();
     Routine FlyGoldAnimation(std::vector<Ref<Image>> list, Vec3 originalPos, Vec3 toPos);
     void FlySingleTrans(Image& coin, Vec3 oripos, Vec3 toPos);
     void Land(Image& coin);
 
     std::deque<Ref<Image>> CacheFlyGolds;
+    /// What hops when a coin lands.
     Ref<SceneObject> _goldTarget;
 };
 

@@ -1,0 +1,134 @@
+#include "stage/launcher/C3PlayerControl.h"
+
+#include "play/NewCircleControl.h"
+#include "play/rings/CircleItem.h"
+#include "stage/camera/C3CameraControl.h"
+#include "support/EngineFixture.h"
+
+namespace gr {
+namespace {
+
+/// The packaged stage in play, with no panel, no centre and no ring.
+class C3PlayerControlTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        Restart();
+        for (const char* piece : {"Scene/Interface", "Scene/Pools", "Scene/Stage"}) Scene::Spawn(piece);
+        Frames();
+        C3CameraControl::instance().EditorMoveGame();
+        Level().ClearCircle();
+        Launcher().object().SetLocalPosition(Launcher().player_in);
+        Launcher().InitData(C3PlayerControl::SelectedSkin(), 1000);
+        Level().SetGamePlay(true);
+    }
+
+    static NewCircleControl& Level() { return NewCircleControl::instance(); }
+    static C3PlayerControl& Launcher() { return C3PlayerControl::instance(); }
+
+    static CircleItem& StillRing(int number, std::string_view arcs) {
+        CircleItem& ring = *Level().Ring(number);
+        ring.ResetData();
+        ring.CreateNewLevel(number, OneCircleData(0, 1, arcs, 0, 0, 0, 0));
+        ring.DoOpen();
+        ring.object().SetActive(true);
+        return ring;
+    }
+
+    /// Fires, waits until the ball is back, and tells whether it met glass.
+    bool Shoot() {
+        const Ref<C3Ball> ball = Launcher().FireBalls.front();
+        Launcher().FireBall();
+        for (int frame = 0; frame < 600 && !Launcher().usedballs.empty(); ++frame) Frames();
+        EXPECT_TRUE(Launcher().usedballs.empty()) << "nothing ended the ball";
+        return ball->IsCollision();
+    }
+};
+
+TEST_F(C3PlayerControlTest, ABallIsTooWideForASeamAndFitsAGap) {
+    for (const int number : {1, 5}) {
+        CircleItem& ring = StillRing(number, "0,0");
+        for (float degrees = -12; degrees < 12; degrees += 0.5f) {
+            ring.object().SetLocalEulerAngles({0, 0, degrees});
+            EXPECT_TRUE(Shoot()) << "ring " << number << " at " << degrees;
+        }
+        StillRing(number, "-1,0,0,0,0,0,-1,0,0,0,0,0").object().SetLocalEulerAngles({0, 0, number == 1 ? 6 : 12});
+        EXPECT_FALSE(Shoot()) << "ring " << number;
+        ring.ResetData();
+    }
+}
+
+TEST_F(C3PlayerControlTest, ARunOfObstaclesIsAnnouncedAtItsThirdAndAtItsEnd) {
+    std::vector<bool> heard;
+    C3PlayerControl::eventContinueObstacle.Add(&Launcher(), [&](bool stuck) { heard.push_back(stuck); });
+    const auto hit = [&](std::string_view arc, int times) {
+        StillRing(1, arc);
+        for (int i = 0; i < times; ++i) Shoot();
+    };
+    hit("0", 2);
+    hit("1", 1);
+    EXPECT_EQ(Launcher().GetBreakGlass(), 1);
+    hit("0", 2);
+    EXPECT_EQ(Launcher().GetBreakGlass(), 0);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    hit("0", 2);
+    hit("1", 1);
+    EXPECT_THAT(heard, testing::ElementsAre(true, false));
+}
+
+TEST_F(C3PlayerControlTest, MakesAnotherBallWhenAllAreInFlight) {
+    for (int i = 0; i < 11; ++i) Launcher().FireBall();
+    EXPECT_EQ(Launcher().usedballs.size(), 11u);
+    Run(5);
+    EXPECT_EQ(Launcher().FireBalls.size(), 11u);
+}
+
+TEST_F(C3PlayerControlTest, ABreakIsHeardFromTheSideOfItsArc) {
+    const auto sides = [](const CircleItem& ring) {
+        std::vector<SoundPos> heard;
+        for (const Ref<ArcItem>& arc : ring.allarc) heard.push_back(arc->GetSoundPos());
+        return heard;
+    };
+    EXPECT_THAT(sides(StillRing(5, "1,1")), testing::ElementsAre(SoundPos::Right, SoundPos::Left));
+    CircleItem& whole = StillRing(5, "1");
+    whole.object().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(sides(whole), testing::ElementsAre(SoundPos::Nomal));
+}
+
+TEST_F(C3PlayerControlTest, TheSpareBallMovesOnlyInPlayAndUntilItIsReset) {
+    const SceneObject& spare = *Launcher().obj_palyerRound;
+    const Vec3 home = spare.position();
+    Launcher().trans_other = Launcher().trans_center;
+    Launcher().playerMove = {&Launcher(), &C3PlayerControl::MoveRoundBallToOther};
+    Launcher().isRound = true;
+
+    Level().eventGamePause(true);
+    Run(1);
+    EXPECT_EQ(spare.position(), home);
+    Level().eventGamePause(false);
+    Run(0.1f);
+    EXPECT_NEAR(glm::distance(spare.position(), home), 2, 0.41f);
+    Run(1);
+    EXPECT_LT(glm::distance(spare.position(), Launcher().trans_center->position()), 1e-3f);
+
+    Launcher().ResetBallRound();
+    Run(1);
+    EXPECT_EQ(spare.position(), home);
+}
+
+TEST_F(C3PlayerControlTest, AReplacedPreviewSinksAndGoes) {
+    AddFile("effect/pearl_time.template.json", "{}");
+    const SceneObject& holder = *(Launcher().parent_preview = Scene::Create("Preview"));
+    BulletSkinValue skin;
+    skin.res = "pearl";
+    Launcher().UpdatePreview(skin);
+    const Ref<SceneObject> first = holder.children().front();
+    Launcher().UpdatePreview(skin);
+    Run(0.9f);
+    EXPECT_LT(first->position().y, -9);
+    Run(0.2f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(holder.children().size(), 1u);
+}
+
+}  // namespace
+}  // namespace gr
