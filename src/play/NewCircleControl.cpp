@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
@@ -53,7 +54,7 @@ DESCRIBE(NewCircleControl, Component, allcircle, effect_replace, effect_replace_
          ClearCircle, ClearAll, GetColorIdx, GetColorByLevel, GetMaterialIdx, SetHitCircle, GetSoundPos,
          GetCircleItemExisting, CloseReplace, ResetReplace, IsReplace, ShowPropCube, ClearPropCube, Guide, Guide15,
          hittimelist, allcenter, usedcenter, centerpoint, unuseGlassMaterial, useGlassMaterial, GetHitTimeByTime,
-         GetBoundryPanel, UpdateSizeByLevel, ClearCenter);
+         GetBoundryPanel, UpdateSizeByLevel, ClearCenter, curlevelData, _curcenterpathitem);
 
 void NewCircleControl::OnStart() {
     for (Event<bool>* pause : {&NewGamePanel::eventGamePause, &SettingPanel::eventGamePause,

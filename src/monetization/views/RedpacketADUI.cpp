@@ -2,6 +2,7 @@
 
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -16,7 +17,7 @@ namespace gr {
 
 DESCRIBE(RedpacketADUI, UIBase, Txt_Num, Txt_Multi, Grp_Video, Grp_Normal, Grp_Both, Btn_VideoGet, Btn_MultiVideoGet,
          Btn_NormalGet, Btn_NormalGet2, Btn_Close, _redPacketReward, BtnEvnt_NormalGet, BtnEvnt_VideoGet,
-         BtnEvnt_MultiVideoGet, BtnEvnt_Close, _seeAD, CloseThisUI);
+         BtnEvnt_MultiVideoGet, BtnEvnt_Close, _seeAD, CloseThisUI, OpenRedpacketADUI);
 
 void RedpacketADUI::OpenRedpacketADUI(const std::optional<RedPacketReward>& rewardData,
                                       Callback<const std::string&> onRedPacketGot, Callback<> onUserCancel) {

@@ -15,7 +15,7 @@
 namespace gr {
 
 DESCRIBE(GameGoldPanel, BasePanel, text_goldnum, text_tempNum, animator_state, LastChangeGold, UpdateGold,
-         ResetTransBar, UpdateGoldNum, ShowGoldNumAnim);
+         ResetTransBar, UpdateGoldNum, ShowGoldNumAnim, GoldBarTrans, GoldIconTrans, GoldText);
 
 Vec3 GameGoldPanel::ResetTransBar() {
     const Vec3 rest(30, -47, 0);

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "play/NewCircleControl.h"
@@ -30,7 +31,7 @@ constexpr float kButtonScale = 1.2f;
 DESCRIBE(GameScore, Component, curscore, text_score, text_maxscore, slider_score, val_onestar, val_twostar, eff_star,
          g_maxScore, starItem, btns, ani_buttleFly, text_targetScore, ritem, offset_minX, offset_maxX, offset_minY,
          offset_maxY, time_star, time_waitChange, time_fly, flyInterval, ClearData, BulletScore, BulletToScore,
-         bullet_items, UpdateScore);
+         bullet_items, UpdateScore, curlevelval);
 
 void GameScore::OnStart() {
     while (std::ssize(bullet_items) < kMostIcons) bullet_items.emplace_back(ritem->Clone(&object()));

@@ -9,6 +9,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/time/UTimer.h"
@@ -50,7 +51,7 @@ DESCRIBE(NewGamePanel, BasePanel, curBigLevel, curlevelidx, IsSpecial, SpecialId
          CurBigLevel, CurLevelIdx, NeedAd, ShowWinUI, ShowFailUI, SaveLevelData, OnClickedNext, OnClickedRestart,
          OnClickedHome, OnClickedPlayAD, OnClickedSkin, OnClickedUseBall, OnClickedExpediteDown, OnClilckedExpediteUp,
          ResetExpedite, OpenGameGold, CloseGameGold, OpenEnd, UpdateBulletNum, UpdateLevelProgress, UpdateObjExpedite,
-         adstate, isstartTiming, ResetData, GameWin, GameLost, AwardVideoCallBack);
+         adstate, isstartTiming, ResetData, GameWin, GameLost, AwardVideoCallBack, levelvalue, SetGamePanel);
 
 void NewGamePanel::OnEnable() {
     ListenWhileEnabled(C3PlayerControl::eventGameOver, &NewGamePanel::GameLost);

@@ -78,6 +78,10 @@ void ArcItem::Build(float angle, int segmentsnum) {
 
 void ArcItem::BuildSector(const SectorData& sector, int segmentsnum) {
     circlemaker3d->CreateBySectorData(Shape(), sector, curMaterial, HEIGHT, HEIGHT, segmentsnum);
+    UpdateMeshAngle();
+}
+
+void ArcItem::UpdateMeshAngle() {
     circlemaker3d->object().SetLocalEulerAngles(Vec3(0));
     if (!circlemaker3d->circleMeshFilter) return;
     MeshObject().SetActive(!IsNull());

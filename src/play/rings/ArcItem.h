@@ -109,6 +109,7 @@ private:
     SceneObject& MarkerAt(float degrees);
     void Build(float angle, int segmentsnum);
     void BuildSector(const SectorData& sector, int segmentsnum);
+    void UpdateMeshAngle();
 
     Routine UpdateAlpha();
     Routine UpdateColor();

@@ -15,7 +15,7 @@ namespace gr {
 DESCRIBE(CircleItem, Component, speed, curSpeedAdd, closetime, circleidx, isleft, ChangeTurnTo, UpdateSpeed,
          SetRoundPlayerSpeed, RadiusState, IsReplace, PropBreakAllArc, GetAllArcCount, IsHitAll, DoClose_Center,
          editorCircleData, cid, UpdateEditorCircleData, ArcData, CircleIdx, DoOpen, DoClose, ResetData,
-         ResetRadiusState);
+         ResetRadiusState, SetReplace, PropReplaceAllArc, UpdateRadius, ClearAllArc);
 
 void CircleItem::CreateNewLevel(int cidx, const OneCircleData& data) {
     object().SetLocalEulerAngles(Vec3(0, data.RotationY, 0));

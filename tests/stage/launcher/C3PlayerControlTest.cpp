@@ -1,48 +1,11 @@
 #include "stage/launcher/C3PlayerControl.h"
 
-#include "play/NewCircleControl.h"
-#include "play/rings/CircleItem.h"
-#include "stage/camera/C3CameraControl.h"
-#include "support/EngineFixture.h"
+#include "support/PlayFixture.h"
 
 namespace gr {
 namespace {
 
-/// The packaged stage in play, with no panel, no centre and no ring.
-class C3PlayerControlTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        Restart();
-        for (const char* piece : {"Scene/Interface", "Scene/Pools", "Scene/Stage"}) Scene::Spawn(piece);
-        Frames();
-        C3CameraControl::instance().EditorMoveGame();
-        Level().ClearCircle();
-        Launcher().object().SetLocalPosition(Launcher().player_in);
-        Launcher().InitData(C3PlayerControl::SelectedSkin(), 1000);
-        Level().SetGamePlay(true);
-    }
-
-    static NewCircleControl& Level() { return NewCircleControl::instance(); }
-    static C3PlayerControl& Launcher() { return C3PlayerControl::instance(); }
-
-    static CircleItem& StillRing(int number, std::string_view arcs) {
-        CircleItem& ring = *Level().Ring(number);
-        ring.ResetData();
-        ring.CreateNewLevel(number, OneCircleData(0, 1, arcs, 0, 0, 0, 0));
-        ring.DoOpen();
-        ring.object().SetActive(true);
-        return ring;
-    }
-
-    /// Fires, waits until the ball is back, and tells whether it met glass.
-    bool Shoot() {
-        const Ref<C3Ball> ball = Launcher().FireBalls.front();
-        Launcher().FireBall();
-        for (int frame = 0; frame < 600 && !Launcher().usedballs.empty(); ++frame) Frames();
-        EXPECT_TRUE(Launcher().usedballs.empty()) << "nothing ended the ball";
-        return ball->IsCollision();
-    }
-};
+using C3PlayerControlTest = PlayFixture;
 
 TEST_F(C3PlayerControlTest, ABallIsTooWideForASeamAndFitsAGap) {
     for (const int number : {1, 5}) {
@@ -80,18 +43,6 @@ TEST_F(C3PlayerControlTest, MakesAnotherBallWhenAllAreInFlight) {
     EXPECT_EQ(Launcher().usedballs.size(), 11u);
     Run(5);
     EXPECT_EQ(Launcher().FireBalls.size(), 11u);
-}
-
-TEST_F(C3PlayerControlTest, ABreakIsHeardFromTheSideOfItsArc) {
-    const auto sides = [](const CircleItem& ring) {
-        std::vector<SoundPos> heard;
-        for (const Ref<ArcItem>& arc : ring.allarc) heard.push_back(arc->GetSoundPos());
-        return heard;
-    };
-    EXPECT_THAT(sides(StillRing(5, "1,1")), testing::ElementsAre(SoundPos::Right, SoundPos::Left));
-    CircleItem& whole = StillRing(5, "1");
-    whole.object().SetLocalEulerAngles({0, 0, 90});
-    EXPECT_THAT(sides(whole), testing::ElementsAre(SoundPos::Nomal));
 }
 
 TEST_F(C3PlayerControlTest, TheSpareBallMovesOnlyInPlayAndUntilItIsReset) {

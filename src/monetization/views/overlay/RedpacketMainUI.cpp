@@ -22,7 +22,7 @@ namespace gr {
 DESCRIBE(RedpacketMainUI, UIBase, AirdropControl, LimitTime, BubbleThree, DailyBonus, ObjRedPoint, TextBeans,
          BtnRedpacket2Yuan, BtnRedpacketWithdrawal, BtnRedLucky, Fly_Redpacket, Fly_From, Fly_To, Fly_Time, FlyPrepare,
          curBeans, FlyRedpacket, UpdateBeans, UpdateRedPoint, BtnEvt_RedLucky, Redpacket2Yuan, RedpacketWithdrawal,
-         PlayFlyRedpacket);
+         PlayFlyRedpacket, FlyToTrans);
 
 void RedpacketMainUI::Init() {
     BtnRedLucky->onClick.Add(this, &RedpacketMainUI::BtnEvt_RedLucky);

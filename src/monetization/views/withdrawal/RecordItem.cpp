@@ -6,10 +6,10 @@
 
 namespace gr {
 
-DESCRIBE(RecordItem, Component, date, amount, msg, Status_1, Status_2, Status_6);
+DESCRIBE(RecordItem, Component, date, amount, msg, Status_1, Status_2, Status_6, str_amount);
 
 void RecordItem::InitItem(const WithdrawRecordData& data) {
-    amount->text = Format("+{0}元", data.amount);
+    amount->text = Format(str_amount, data.amount);
     msg->text = data.info;
     date->text = data.date;
     std::ranges::replace(date->text, ' ', '\n');

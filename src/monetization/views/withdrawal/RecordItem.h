@@ -18,6 +18,8 @@ public:
     Ref<SceneObject> Status_6;
     Ref<SceneObject> Status_2;
 
+    std::string str_amount = "+{0}元";
+
     void InitItem(const WithdrawRecordData& data);
 };
 

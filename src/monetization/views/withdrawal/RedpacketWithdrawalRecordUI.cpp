@@ -11,7 +11,7 @@
 namespace gr {
 
 DESCRIBE(RedpacketWithdrawalRecordUI, UIBase, RecordDataList, CloseBtn, content, RTListBG, Btn_Close,
-         UpdateWithdrawRecordData);
+         UpdateWithdrawRecordData, GetRecordData);
 
 void RedpacketWithdrawalRecordUI::UpdateWithdrawRecordData(const WithdrawRecordResponse& response) {
     if (response.data.empty()) return;
@@ -28,8 +28,12 @@ void RedpacketWithdrawalRecordUI::Init() {
 }
 
 void RedpacketWithdrawalRecordUI::Open() {
-    RedpacketSDKManager::Instance().getWithdrawRecord(0);
+    GetRecordData();
     UpdateContentList();
+}
+
+void RedpacketWithdrawalRecordUI::GetRecordData() {
+    RedpacketSDKManager::Instance().getWithdrawRecord(0);
 }
 
 void RedpacketWithdrawalRecordUI::Btn_Close() {

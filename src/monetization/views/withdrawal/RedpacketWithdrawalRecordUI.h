@@ -26,6 +26,8 @@ public:
     void Open() override;
 
     void Btn_Close();
+    /// Asks the SDK for the records.
+    void GetRecordData();
 
 private:
     void UpdateContentList();
