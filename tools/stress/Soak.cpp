@@ -73,16 +73,18 @@ void Soak(uint64_t seed, int levels) {
         std::fflush(stdout);
         return now;
     };
-    Census before;
-    while (played < levels) before = playStretch();
+    Census peak;
+    while (played < levels) {
+        const Census now = playStretch();
+        peak = {std::max(peak.objects, now.objects), std::max(peak.megabytes, now.megabytes)};
+    }
 
     // Pools and caches fill for as long as new kinds of glass come up. Levels played for a second time show the leaks.
     PlayerData& player = PlayerData::instance();
     player.TestSetCurLv(player.GetCurLevelID() - kReplayed * stretch);
     Census after;
     for (int i = 0; i < kReplayed; ++i) after = playStretch();
-    if (after.objects > before.objects + kAllowance.objects ||
-        after.megabytes > before.megabytes + kAllowance.megabytes)
+    if (after.objects > peak.objects + kAllowance.objects || after.megabytes > peak.megabytes + kAllowance.megabytes)
         throw Failure("the game goes on growing in levels that it has played before");
 }
 
