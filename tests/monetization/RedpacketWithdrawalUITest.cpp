@@ -1,4 +1,6 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSurvey.h"
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/withdrawal/GearItem.h"
 #include "support/SdkFixture.h"
@@ -104,6 +106,17 @@ TEST_F(RedpacketWithdrawalUITest, RecordsOutlastEmptyAndFailedAnswers) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"2026-01-31\n12:00", "+0.3元", "slow", "busy"}));
     EXPECT_TRUE(Shown("Pending"));
     EXPECT_FALSE(Shown("Paid") || Shown("Failed"));
+}
+
+TEST_F(RedpacketWithdrawalUITest, TheRecordsCanBeLeftAfterTheWindowHasGrownShorter) {
+    Screen::Get().Resize({360, 780});
+    Reopen();
+    Click("Records");
+    Screen::Get().Resize({576, 1024});
+    Run(1);
+    EXPECT_TRUE(std::ranges::any_of(ShownControls(), [](const ShownControl& control) {
+        return control.reachable && control.object->name == "Back";
+    }));
 }
 
 }  // namespace

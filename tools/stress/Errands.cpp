@@ -3,13 +3,15 @@
 #include "playtest/GameState.h"
 #include "playtest/Screenful.h"
 #include "playtest/bot/Bot.h"
+#include "stage/launcher/C3PlayerControl.h"
 
 namespace gr {
 namespace {
 
 constexpr double kPatience = 120;
 constexpr double kGlance = 0.4;
-constexpr int kMostAttempts = 25;
+constexpr int kMostAttempts = 3;
+constexpr int kSpareBalls = 25;
 
 constexpr std::string_view kPlay = "HomePanel.OnClickedPlay";
 constexpr std::string_view kNext = "NewGamePanel.OnClickedNext";
@@ -18,7 +20,7 @@ constexpr std::string_view kRetry = "NewGamePanel.OnClickedRestart";
 /// What a player takes for a way out, by a word in the name of its method.
 bool LeadsOut(std::string_view handler) {
     const std::string_view method = handler.substr(handler.find('.') + 1);
-    constexpr std::string_view kWords[] = {"Close", "Cancel", "Return", "Home", "Ok"};
+    constexpr std::string_view kWords[] = {"Close", "Cancel", "Return", "Home", "Ok", "Yes"};
     return std::ranges::any_of(kWords, [&](std::string_view word) { return method.find(word) != method.npos; });
 }
 
@@ -102,6 +104,7 @@ void WinLevel(Playthrough& game) {
             return Persist(game, "go on from a win", offersNext, [&] { CloseSomething(game, false); });
         }
         EnterLevel(game);
+        C3PlayerControl::instance().UpdateBulletNum(kSpareBalls);
     }
     throw Failure("a player cannot win: {}", DumpJson(GameState()));
 }

@@ -14,7 +14,8 @@ bool TapFirst(Playthrough& game, std::initializer_list<std::string_view> handler
 void GoHome(Playthrough& game);
 /// From the home screen or the win screen into the next level.
 void EnterLevel(Playthrough& game);
-/// Plays the running level, again and again if need be, until the win screen offers the next.
+/// Plays the running level until the win screen offers the next. After a loss it tries again with spare balls: whether
+/// a level is fair is the balance tool's question.
 void WinLevel(Playthrough& game);
 
 /// Empties the game's log and answers the errors in it.

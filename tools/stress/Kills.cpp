@@ -1,7 +1,9 @@
 #include "stress/Kills.h"
 
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ctime>
@@ -66,6 +68,20 @@ void KillWithin(std::chrono::microseconds longest, RandomStream& random) {
         throw Failure("no timer");
 }
 
+/// A commit is over in microseconds, which a timer would hardly ever hit. This lets the database make that many more
+/// writes and kills the process at the next.
+void KillAfterWrites(int writes) {
+    static int writesLeft;
+    writesLeft = writes;
+    const auto write = +[](int file, const void* bytes, size_t size, off64_t offset) {
+        if (writesLeft-- == 0) raise(SIGKILL);
+        return pwrite64(file, bytes, size, offset);
+    };
+    sqlite3_vfs* files = sqlite3_vfs_find("unix");
+    if (files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(write)) != SQLITE_OK)
+        throw Failure("the database's writes cannot be watched");
+}
+
 void Visit(Playthrough& game, std::string_view door, std::initializer_list<std::string_view> handlers) {
     GoHome(game);
     if (!TapFirst(game, {door})) return;
@@ -116,18 +132,15 @@ void Live(const Life& life, const Disk& disk, Belongings& saved) {
     Ledger::Audit();
     const Ledger ledger;
 
-    const int64_t lastFrame = random.Range(0, 5000), diskChanges = random.Range(1, 5000);
+    constexpr int kFrames = 5000;
+    const int64_t lastFrame = Clock::Frame() + random.Range(1, kFrames), diskChanges = random.Range(1, kFrames);
     // Writes that were refused are made up for within a second.
     int64_t trustedFrom = 0;
-    bool doomed = life.end == End::KilledStarting;
-    const auto doom = [&](std::chrono::microseconds within) {
-        if (!std::exchange(doomed, true)) KillWithin(within, random);
-    };
     Object listener;
-    const auto onSaving = [&](auto...) {
-        if (life.end == End::KilledSaving && Clock::Frame() >= lastFrame / 2) doom(1ms);
-    };
-    PlayerData::eventUpdateGold.Add(&listener, onSaving);
+    PlayerData::eventUpdateGold.Add(&listener, [&, armed = false](int, bool) mutable {
+        if (life.end == End::KilledSaving && Clock::Frame() >= lastFrame / 2 && !std::exchange(armed, true))
+            KillAfterWrites(random.Range(0, 8));
+    });
 
     game.afterFrame = [&] {
         for (const std::string& error : TakeErrors(game))
@@ -143,7 +156,8 @@ void Live(const Life& life, const Disk& disk, Belongings& saved) {
         }
         if (Clock::Frame() < lastFrame) return;
         if (life.end == End::Quit) throw Quit();
-        if (life.end == End::KilledAnyTime) doom(2ms);
+        // A folder that is read-only sees no writes to be killed at.
+        if (Clock::Frame() == (life.end == End::KilledSaving ? 2 * kFrames : lastFrame)) KillWithin(2ms, random);
     };
     try {
         for (;;) RunAnErrand(game);

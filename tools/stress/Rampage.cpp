@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/platform/Java.h"
 #include "engine/render/Screen.h"
+#include "playtest/GameState.h"
 #include "playtest/Monkey.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Bot.h"
@@ -12,6 +13,9 @@
 
 namespace gr {
 namespace {
+
+/// Seconds.
+constexpr double kLongestWin = 1800;
 
 /// Interferes with a running game between any two frames, and watches its log.
 class Weather {
@@ -142,8 +146,13 @@ Json Rampage(uint64_t seed, double seconds) {
     weather.Calm();
     GoHome(game);
     const int won = PlayerData::instance().GetLevelFinish();
-    EnterLevel(game);
-    WinLevel(game);
+    weather.Limit(kLongestWin);
+    try {
+        EnterLevel(game);
+        WinLevel(game);
+    } catch (const Weather::TimeUp&) {
+        throw Failure("the level does not end: {} {}", DumpJson(GameState()), DumpJson(RingsJson()));
+    }
     if (PlayerData::instance().GetLevelFinish() == won && won < std::numeric_limits<int>::max())
         throw Failure("the level that was won at the end did not count");
     return counts;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "data/player/PlayerData.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "playtest/GameState.h"
@@ -18,6 +19,9 @@ struct Census {
     double objects = 0;
     double megabytes = 0;
 };
+
+/// For what chance brings up for the first time, such as a ball to try out.
+constexpr Census kAllowance{150, 5};
 
 Census TakeCensus() {
     const size_t bytes = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
@@ -53,26 +57,35 @@ void Play(Playthrough& game, int levels) {
 }  // namespace
 
 void Soak(uint64_t seed, int levels) {
-    constexpr int kStretches = 10;
+    constexpr int kStretches = 10, kReplayed = 3;
+    const int stretch = std::max(levels / kStretches, 1);
     const TemporaryFolder data;
     Playthrough game(
         {.launch = {.dataFolder = data.path()}, .seed = seed, .now = ParseDateTime("2026-03-02 12:00:00")});
 
     fmt::print("{:>6} {:>8} {:>8} {:>8}\n", "levels", "minutes", "objects", "heap MB");
-    std::vector<Census> counts;
-    for (int stretch = 1, played = 0; stretch <= kStretches; ++stretch) {
-        const int due = levels * stretch / kStretches;
-        Play(game, due - std::exchange(played, due));
+    int played = 0;
+    const auto playStretch = [&] {
+        Play(game, stretch);
         Browse(game);
-        const Census& now = counts.emplace_back(TakeCensus());
-        fmt::print("{:6} {:8.0f} {:8} {:8.1f}\n", played, Clock::Now() / 60, now.objects, now.megabytes);
+        const Census now = TakeCensus();
+        fmt::print("{:6} {:8.0f} {:8} {:8.1f}\n", played += stretch, Clock::Now() / 60, now.objects, now.megabytes);
         std::fflush(stdout);
+        return now;
+    };
+    Census peak;
+    while (played < levels) {
+        const Census now = playStretch();
+        peak = {std::max(peak.objects, now.objects), std::max(peak.megabytes, now.megabytes)};
     }
 
-    // Pools and caches fill as new kinds of glass come up, but a leak goes on to the end.
-    const Census &before = counts[kStretches - 4], &last = counts.back();
-    if (last.objects > before.objects * 1.05 || last.megabytes > before.megabytes * 1.05)
-        throw Failure("the game is still growing in the last third of the run");
+    // Pools and caches fill for as long as new kinds of glass come up. Levels played for a second time show the leaks.
+    PlayerData& player = PlayerData::instance();
+    player.TestSetCurLv(player.GetCurLevelID() - kReplayed * stretch);
+    Census after;
+    for (int i = 0; i < kReplayed; ++i) after = playStretch();
+    if (after.objects > peak.objects + kAllowance.objects || after.megabytes > peak.megabytes + kAllowance.megabytes)
+        throw Failure("the game goes on growing in levels that it has played before");
 }
 
 }  // namespace gr

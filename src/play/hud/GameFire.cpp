@@ -19,7 +19,7 @@ void GameFire::OnPointDown() {
         StopAllRoutines();
         StartRoutine(FireContinuous());
     } else if (level.CanFire() &&
-               (NewGamePanel::curlevelidx != 1 || PlayerData::instance().GetGuideState(GuideId::kCenter))) {
+               (!NewGamePanel::InTutorial(1) || PlayerData::instance().GetGuideState(GuideId::kCenter))) {
         Fire();
     }
 }

@@ -1,6 +1,7 @@
 #include "monetization/views/withdrawal/RedpacketWithdrawalRecordUI.h"
 
 #include "engine/core/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/Recycler.h"
@@ -19,9 +20,15 @@ void RedpacketWithdrawalRecordUI::UpdateWithdrawRecordData(const WithdrawRecordR
     UpdateContentListFunc();
 }
 
-void RedpacketWithdrawalRecordUI::Init() {
+void RedpacketWithdrawalRecordUI::FitList() {
     const float canvasHeight = Canvas::RootOf(object())->object().rect()->size().y;
     RTListBG->rect()->SetSize({RTListBG->rect()->size().x, std::max(920.0f, canvasHeight - 104)});
+}
+
+void RedpacketWithdrawalRecordUI::Init() {
+    FitList();
+    // Left as tall as it was, the list would cover the way back in a window that has been made shorter.
+    Screen::Get().eventResized.Add(this, &RedpacketWithdrawalRecordUI::FitList);
     content->onShowRow = {this, &RedpacketWithdrawalRecordUI::UpdateItem};
     CloseBtn->onClick.Add(this, &RedpacketWithdrawalRecordUI::Btn_Close);
     UpdateContentListFunc = {this, &RedpacketWithdrawalRecordUI::UpdateContentList};

@@ -30,6 +30,7 @@ public:
     void GetRecordData();
 
 private:
+    void FitList();
     void UpdateContentList();
     void UpdateItem(SceneObject& row, int index);
 
