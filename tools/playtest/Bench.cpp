@@ -86,7 +86,8 @@ Json Bench(Playthrough& game, int frames, std::optional<Vec2> touch) {
     }
     return {{"logic_ms", Spread(logic)},
             {"frame_ms", Spread(whole)},
-            {"draw_calls", static_cast<int>(Quantile(draws, 1))},
+            {"draw_calls", static_cast<int>(Quantile(draws, 0.5))},
+            {"most_draw_calls", static_cast<int>(Quantile(draws, 1))},
             {"allocations", static_cast<int>(Quantile(allocated, 0.5))},
             {"peak_mb", PeakMegabytes()}};
 }
