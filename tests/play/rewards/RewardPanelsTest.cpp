@@ -21,7 +21,7 @@ protected:
 TEST_F(RewardPanelsTest, ARewardNamesItsAmount) {
     UIPanelManager::instance().OpenPanel(PanelName::GetRewardPanel, {50});
     Run(0.5f);
-    EXPECT_THAT(Texts(), Contains("You got 50 gold"));
+    EXPECT_THAT(Texts(), Contains("You got 50 gold!"));
 }
 
 TEST_F(RewardPanelsTest, TheBallBoxTakesTheBackKeyOnlyWhileItShowsAndWarnsOnlyOffline) {
