@@ -65,8 +65,10 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Glass Rings$'); }
 eventually find_window
 
 fire_until_won() { click "$2" "$3" && stored key_new_curlevelid "$1"; }
+# A click that comes while the home screen is still settling may go unanswered, so Play is pressed until it goes.
+press_play() { click "${play[@]}" && sleep 1 && ! aqua_at "${play[@]}"; }
 eventually aqua_at "${play[@]}"
-click "${play[@]}"
+eventually press_play
 eventually fire_until_won 1 288 500
 eventually aqua_at "${next[@]}"
 
