@@ -25,7 +25,8 @@ bool HasDisplay() {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, IVec2 size, bool fitToDisplay) {
     if (!HasDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("There is no display to open a window on. {}", SDL_GetError());
+        const std::string_view why = SDL_GetError();
+        Log::Error("There is no display to open a window on{}{}", why.empty() ? "." : ": ", why);
         return nullptr;
     }
     if (SDL_Rect room; fitToDisplay && SDL_GetDisplayUsableBounds(0, &room) == 0) {
