@@ -6,13 +6,21 @@
 
 namespace gr {
 
-/// The numbers by which the SDK knows the game's banners and windows.
+/// The numbers by which the SDK knows the game's banners and windows. Only the reward popup and the withdrawal view
+/// tell the SDK about themselves at present.
 namespace BannerID {
 inline constexpr int RedPacketReward = 101;
-}
+inline constexpr int LuckyGift = 102;
+inline constexpr int SurpriseSkin = 103;
+inline constexpr int GameWin = 104;
+inline constexpr int ChallengeLevel = 105;
+}  // namespace BannerID
 namespace GameWindowID {
+inline constexpr int Shop = 201;
 inline constexpr int Withdrawal = 202;
-}
+inline constexpr int GameWin = 203;
+inline constexpr int LuckyGift = 204;
+}  // namespace GameWindowID
 
 /// The only way out to the business and advertising SDK: one wrapper for each of its static Java methods, by the same
 /// name. Every call returns at once; what takes time comes back as a message to ZqSdkCallback. A call that fails is
