@@ -22,15 +22,17 @@ constexpr int kBonusLevelText = 167;
 }  // namespace
 
 void NewGamePanel::SetGamePanel(bool state) {
+    // A hidden HUD plays nothing, and leaves the gold counter where it is.
+    const bool shown = animator_gamepanel->object().active();
     if (state) {
-        animator_gamepanel->Play("gamepanel_open");
+        if (shown) animator_gamepanel->Play("gamepanel_open");
         C3CameraControl::instance().PlayBorderOpen();
         C3PlayerControl::instance().PlayIn();
         return;
     }
-    if (animator_gamepanel->state() == "gamepanel_idle")
+    if (shown && animator_gamepanel->state() == "gamepanel_idle")
         CloseGameGold();
-    else
+    else if (shown)
         animator_gamepanel->Play("gamepanel_close");
     C3CameraControl::instance().PlayBorderClose();
     C3PlayerControl::instance().PlayOut();
