@@ -144,8 +144,8 @@ public:
     SoundPos GetSoundPos(float x, float y) const;
     SoundPos SoundPosOf(const SceneObject& source) const;
     /// A burst of `pieces` shards from a mesh, which lies as `source` does.
-    void ShowShards(const SceneObject& source, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                    int pieces);
+    void ShowShards(const SceneObject& source, const std::shared_ptr<Mesh>& mesh,
+                    const std::shared_ptr<Material>& material, int pieces);
     const std::vector<Ref<SceneObject>>& GetBoundryPanel() const { return allBoundryPanel; }
 
     /// The rings that a replace may pick, those of nested levels included.

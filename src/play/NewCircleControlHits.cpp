@@ -69,15 +69,14 @@ SoundPos NewCircleControl::SoundPosOf(const SceneObject& source) const {
     return GetSoundPos(ScreenX(source), 0);
 }
 
-void NewCircleControl::ShowShards(const SceneObject& source, std::shared_ptr<Mesh> mesh,
-                                  std::shared_ptr<Material> material, int pieces) {
+void NewCircleControl::ShowShards(const SceneObject& source, const std::shared_ptr<Mesh>& mesh,
+                                  const std::shared_ptr<Material>& material, int pieces) {
     SceneObject& stage = *object().parent();
     SceneObject& burst = eff_break->Clone(&stage);
     burst.SetPosition(source.position());
     burst.SetRotation(source.rotation());
     burst.SetLocalScale(source.worldScale() / stage.worldScale());
-    burst.Get<GameArcBreakEff>()->SetValue(std::move(mesh), std::move(material), pieces, allBoundryPanel,
-                                           stage.localScale());
+    burst.Get<GameArcBreakEff>()->SetValue(mesh, material, pieces, allBoundryPanel, stage.localScale());
     burst.SetActive(true);
 }
 

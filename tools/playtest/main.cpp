@@ -75,7 +75,8 @@ bool IsCommand(std::string_view line) {
 }
 
 int Play(const Options& options) {
-    Playthrough game(options);
+    // The game takes only its own part of the options.
+    Playthrough game(static_cast<const PlaythroughOptions&>(options));
     Interpreter interpreter(game);
     std::ifstream file(options.script);
     std::istream& commands = options.script.empty() ? std::cin : file;

@@ -18,7 +18,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& json, ReadContext& cont
     }
     std::shared_ptr<Material> base;
     if (json.contains("base")) ReadJson(base, json["base"], context);
-    const std::shared_ptr<Material> material = base ? base->Clone() : std::make_shared<Material>();
+    std::shared_ptr<Material> material = base ? base->Clone() : std::make_shared<Material>();
 
     if (json.contains("shader")) {
         std::string name;

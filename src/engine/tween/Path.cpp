@@ -8,8 +8,8 @@ Path::Path(std::span<const Vec3> points, PathKind kind, int resolution) {
     Append(points.empty() ? Vec3(0) : points.front());
     const int pieces = kind == PathKind::CatmullRom ? resolution : 1;
     for (size_t i = 1; i < points.size(); ++i) {
-        const Vec3 from = points[i - 1];
-        const Vec3 to = points[i];
+        const Vec3& from = points[i - 1];
+        const Vec3& to = points[i];
         // The missing neighbours at both ends continue the first and last span.
         const Vec3 before = i >= 2 ? points[i - 2] : 2.0f * from - to;
         const Vec3 after = i + 1 < points.size() ? points[i + 1] : 2.0f * to - from;

@@ -11,7 +11,10 @@ Vec2 ConstellationSpot(int seed, int index, int count) {
     const int columns = count <= 6 ? 2 : count <= 12 ? 3 : 4;
     // Each row climbs a little, so the path never runs level.
     constexpr float kClimb = 0.2f;
-    const auto height = [&](int i) { return i / columns * (1 + kClimb * (columns - 2)) + i % columns * kClimb; };
+    const auto height = [&](int i) {
+        const int row = i / columns;
+        return static_cast<float>(row) * (1 + kClimb * (columns - 2)) + static_cast<float>(i % columns) * kClimb;
+    };
 
     const float along = static_cast<float>(index % columns) / (columns - 1) * 2 - 1;
     const float direction = (index / columns + seed) % 2 == 0 ? 1 : -1;

@@ -31,7 +31,7 @@ double ParsePitch(const std::string& text) {
 
 Recipe ParseRecipe(std::string_view json) {
     const nlohmann::json written = nlohmann::json::parse(json, nullptr, true, true);
-    const Recipe recipe = written.get<Recipe>();
+    Recipe recipe = written.get<Recipe>();
     for (const nlohmann::json& change : nlohmann::json::diff(written, recipe))
         if (change["op"] == "remove") throw std::runtime_error("unknown field " + change["path"].get<std::string>());
     if (recipe.seconds <= 0 || recipe.rate < 8000) throw std::runtime_error("too short, or too low a rate");

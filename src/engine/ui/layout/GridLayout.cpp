@@ -11,7 +11,10 @@ void GridLayout::Arrange() {
     const auto count = std::ranges::count_if(object().children(), [](auto* child) { return TakesPart(*child); });
     const int asked = std::max(columns, 1);
     int perRow = asked;
-    const auto height = [&] { return std::max(0.0f, (count + perRow - 1) / perRow * pitch.y - spacing.y); };
+    const auto height = [&] {
+        const auto rows = (count + perRow - 1) / perRow;
+        return std::max(0.0f, static_cast<float>(rows) * pitch.y - spacing.y);
+    };
     const auto scale = [&] { return static_cast<float>(asked) / perRow; };
 
     UiRect& rect = *object().rect();

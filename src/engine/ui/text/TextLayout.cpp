@@ -92,7 +92,8 @@ float TextLayout::Height(const TextStyle& style) const {
 
 void TextLayout::Place(const TextStyle& style, float scale) {
     const int align = static_cast<int>(style.align);
-    const Vec2 anchor(align % 3 / 2.0f, 1 - align / 3 / 2.0f);
+    const int row = align / 3;
+    const Vec2 anchor(static_cast<float>(align % 3) / 2, 1 - static_cast<float>(row) / 2);
 
     // Laid out downwards from y = 0, and then moved into place.
     glyphs_.clear();

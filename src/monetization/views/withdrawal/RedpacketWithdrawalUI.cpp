@@ -21,7 +21,8 @@ namespace {
 
 /// Ten thousand beans are a yuan; what is short of a hundredth does not count.
 std::string CashText(int beans) {
-    return Format("{0:N2}元", beans / 100 / 100.0);
+    const int hundredths = beans / 100;
+    return Format("{0:N2}元", hundredths / 100.0);
 }
 
 bool HasPayoutsLeft(const WithdrawData& gear) {
