@@ -6,6 +6,17 @@
 #include "stress/Rampage.h"
 #include "stress/Soak.h"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// Each round is a forked copy of this program. At a round's end LeakSanitizer's tracer now and then trips over a
+// thread-local block that the graphics driver has left half made, and fails the round for nothing. Here the address
+// and undefined-behaviour checks are what count; every test under the sanitizers looks for leaks.
+extern "C" const char* __asan_default_options() {  // NOLINT: the sanitizer's own hook
+    return "detect_leaks=0";
+}
+#endif
+#endif
+
 namespace gr {
 namespace {
 
