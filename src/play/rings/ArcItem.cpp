@@ -6,6 +6,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/core/Clock.h"
 #include "engine/core/reflect/Describe.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "play/NewCircleControl.h"
 #include "play/gold/GameGoldBreakEff.h"
@@ -65,6 +66,8 @@ void ArcItem::SetValue3D(float angle, int hitNum, ArcTypeEnum arcType, int level
     if (circleitem->IsReplace()) StopAllRoutines();
     BaseIni3D(hitNum, arcType, levelId, idx);
     Build(angle, segmentsnum);
+    // Glass that was breaking when the ring was rebuilt from it, or a pooled piece that was, stops balls again.
+    if (MeshCollider* glass = pcollider()) glass->trigger = false;
 }
 
 void ArcItem::Build(float angle, int segmentsnum) {
@@ -211,7 +214,8 @@ void ArcItem::CollisionEnter(SceneObject& obj_collision) {
     if (!NewCircleControl::instance().IsGamePlay()) return;
 
     if (C3Ball* ball = C3Ball::On(obj_collision)) {
-        if (ball->IsCollision()) return;
+        // Glass already on its way out has been paid for: the ball carries on.
+        if (ball->IsCollision() || broken_) return;
         ball->SetCollision();
         C3PlayerControl::instance().HitState(canhit);
         if (ball->balltype == PropBreakType::Arc)
@@ -288,6 +292,8 @@ void ArcItem::BallIsCircle() {
 void ArcItem::UpdatePropBreak() {
     if (IsNull() || std::exchange(broken_, true)) return;
     circlemaker3d->UpdateSize(changesize_rate * HEIGHT, changesize_rate * HEIGHT, mat_change);
+    // It stands for the break's fraction of a second more, but as glass that balls pass through.
+    if (MeshCollider* glass = pcollider()) glass->trigger = true;
 }
 
 void ArcItem::ShowEffCrazing() {
