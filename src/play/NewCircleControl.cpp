@@ -57,9 +57,10 @@ DESCRIBE(NewCircleControl, Component, allcircle, effect_replace, effect_replace_
          GetBoundryPanel, UpdateSizeByLevel, ClearCenter, curlevelData, _curcenterpathitem);
 
 void NewCircleControl::OnStart() {
-    for (Event<bool>* pause : {&NewGamePanel::eventGamePause, &SettingPanel::eventGamePause,
-                               &StorePanel::eventGamePause, &GuidePanel::eventGamePause})
-        pause->Add(this, &NewCircleControl::eventGamePause);
+    NewGamePanel::eventGamePause.Add(this, &NewCircleControl::eventGamePause);
+    SettingPanel::eventGamePause.Add(this, [this](bool state) { HoldPause(PauseBy::Settings, state); });
+    StorePanel::eventGamePause.Add(this, [this](bool state) { HoldPause(PauseBy::Store, state); });
+    GuidePanel::eventGamePause.Add(this, [this](bool state) { HoldPause(PauseBy::Guide, state); });
     ArcItem::eventBreakGlass.Add(this, &NewCircleControl::ArcItem_eventBreakGlass);
     IniGlassMaterial();
 }
@@ -78,10 +79,11 @@ void NewCircleControl::SetGamePlay(bool state) {
     if (state) C3PlayerControl::instance().RecheckStock();
 }
 
-void NewCircleControl::eventGamePause(bool state) {
-    ispause = state;
+void NewCircleControl::HoldPause(PauseBy holder, bool state) {
+    pauseHolders_.set(static_cast<size_t>(holder), state);
+    ispause = pauseHolders_.any();
     // Hits are refused during a pause, so a ball that flew on would be lost.
-    Physics::Get().paused = state;
+    Physics::Get().paused = ispause;
     if (IsGamePlay()) C3PlayerControl::instance().RecheckStock();
 }
 

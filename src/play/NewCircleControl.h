@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,7 @@ public:
     // --- Play state
 
     bool isGamePlay = false;
+    /// Some panel holds a pause.
     bool ispause = false;
     bool isexpedite = false;
 
@@ -81,7 +83,12 @@ public:
     bool CanFire() const { return isGamePlay && !IsReplace(); }
     void SetGamePlay(bool state);
     void GameOver() { SetGamePlay(false); }
-    void eventGamePause(bool state);
+    /// The panels that pause the level. Each holds a pause of its own, and play goes on once none holds one: one
+    /// panel's end of a pause does not end another's.
+    enum class PauseBy { Level, Settings, Store, Guide };
+    void HoldPause(PauseBy holder, bool state);
+    /// The in-game panel's own pause.
+    void eventGamePause(bool state) { HoldPause(PauseBy::Level, state); }
     void SetExpediteState(bool state) { isexpedite = state; }
     float Expedite() const { return isexpedite ? expediteValue : 1; }
     float GetPitch() const { return 1; }
@@ -206,6 +213,8 @@ private:
     bool stopgame = false;
     /// Replaces that have not finished.
     int isreplace = 0;
+    /// By PauseBy.
+    std::bitset<4> pauseHolders_;
     /// In game time.
     std::vector<float> hittimelist;
 

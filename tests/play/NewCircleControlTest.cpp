@@ -1,8 +1,12 @@
 #include "play/NewCircleControl.h"
 
 #include "data/tables/ConfigControl.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
+#include "menus/store/StorePanel.h"
+#include "play/hud/NewGamePanel.h"
 #include "play/rings/OneLevel.h"
+#include "shell/settings/SettingPanel.h"
 #include "support/PlayFixture.h"
 
 namespace gr {
@@ -51,6 +55,23 @@ TEST_F(NewCircleControlTest, AVeerAlsoReversesNestedRings) {
     StillRing(5, "1");
     Shoot();
     EXPECT_EQ(inner.speed, -speed);
+}
+
+TEST_F(NewCircleControlTest, APauseLastsUntilEveryPanelThatHoldsOneLetsGo) {
+    Event<bool>& game = NewGamePanel::eventGamePause;
+    Event<bool>& settings = SettingPanel::eventGamePause;
+    Event<bool>& store = StorePanel::eventGamePause;
+    // Each step raises one panel's pause, and is followed by whether the level is paused after it.
+    const std::vector<std::tuple<Event<bool>*, bool, bool>> steps = {
+        {&settings, true, true}, {&game, false, true},  {&store, true, true},    {&settings, false, true},
+        {&store, false, false},  {&game, true, true},   {&settings, true, true}, {&settings, false, true},
+        {&game, false, false},   {&store, false, false}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& [event, raised, paused] = steps[i];
+        (*event)(raised);
+        EXPECT_EQ(Level().IsPause(), paused) << "step " << i;
+        EXPECT_EQ(Physics::Get().paused, paused) << "step " << i;
+    }
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ private:
     void SetGamePanel(bool state);
     void UpdateLevelName();
     void ResetTime();
+    /// The tutorial steps of the HUD's opening, once no panel pauses the level.
+    void AskOpeningGuides();
 
     static inline int _endCount = 0;
 
@@ -138,6 +140,7 @@ private:
     /// Play is on, paused or not.
     bool isstartTiming = false;
     bool cubeOffered_ = false;
+    bool openingGuidesDue_ = false;
 };
 
 }  // namespace gr

@@ -39,6 +39,14 @@ void NewGamePanel::SetGamePanel(bool state) {
 }
 
 void NewGamePanel::OpenEnd() {
+    openingGuidesDue_ = true;
+    AskOpeningGuides();
+}
+
+// Asked for while a panel pauses the level, the steps would open over that panel: they wait until it has closed.
+void NewGamePanel::AskOpeningGuides() {
+    if (!openingGuidesDue_ || NewCircleControl::instance().IsPause()) return;
+    openingGuidesDue_ = false;
     using namespace GuideId;
     GuideManager& guides = GuideManager::instance();
     if (InTutorial(2)) guides.ShowGuide(kSpeedUp);
