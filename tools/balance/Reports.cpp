@@ -5,6 +5,7 @@
 #include "balance/Trial.h"
 #include "data/ConstData.h"
 #include "data/achievements/AchieveManager.h"
+#include "data/levels/BonusLevel.h"
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
 #include "engine/platform/Files.h"
@@ -101,7 +102,7 @@ bool ProveLevels(int seeds) {
 
 bool DrawCurve(int seeds, const std::filesystem::path& picture) {
     const auto lastLevel =
-        static_cast<int>(std::ranges::count_if(AllLevelIds(), [](int id) { return id < NewGamePanel::kSpecialBase; }));
+        static_cast<int>(std::ranges::count_if(AllLevelIds(), [](int id) { return !IsBonusLevel(id); }));
     const std::vector<Json> levels = InParallel(lastLevel, [&](int index) {
         std::array<int, 4> stars{};
         double seconds = 0;

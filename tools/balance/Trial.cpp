@@ -1,5 +1,6 @@
 #include "balance/Trial.h"
 
+#include "data/levels/BonusLevel.h"
 #include "data/tables/ConfigControl.h"
 #include "engine/platform/Files.h"
 #include "play/hud/GameScore.h"
@@ -25,7 +26,7 @@ void WaitForPanel(Playthrough& game, PanelName panel) {
 
 PlaythroughOptions PlayerAt(int level, uint64_t seed, const std::filesystem::path& dataFolder) {
     PlaythroughOptions options{.launch = {.dataFolder = dataFolder}, .seed = seed, .scriptedSdk = true};
-    options.preferences["key_new_curlevelid"] = level < NewGamePanel::kSpecialBase ? level - 1 : 0;
+    options.preferences["key_new_curlevelid"] = IsBonusLevel(level) ? 0 : level - 1;
     for (int guide = 1; guide <= kLastGuide; ++guide) options.preferences[fmt::format("key_guide{}", guide)] = 1;
     return options;
 }

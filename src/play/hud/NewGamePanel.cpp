@@ -167,12 +167,16 @@ void NewGamePanel::GameWin() {
     }
     level.PlayEnd();
     C3CameraControl::instance().MoveToSettlement();
-    lastMaxScore = IsSpecial ? 0 : PlayerData::instance().GetLevelState(curBigLevel).maxscore;
+    lastMaxScore = IsBonusLevel(curBigLevel) ? 0 : PlayerData::instance().GetLevelState(curBigLevel).maxscore;
     SaveLevelData(SaturatingAdd(gameScore->curscore, gameScore->BulletScore()));
 }
 
 void NewGamePanel::SaveLevelData(int score) {
-    if (std::exchange(IsSpecial, false)) return;
+    // After a bonus level the next button goes back to the level to play.
+    if (IsBonusLevel(curBigLevel)) {
+        IsSpecial = false;
+        return;
+    }
     const int toPlay = PlayerData::instance().GetCurLevelID();
     IsSpecial = toPlay % kLevelsToBonus == 0;
     if (IsSpecial) SpecialIdx = (toPlay + 1) / kLevelsPerBonus + 1;
@@ -279,9 +283,6 @@ void NewGamePanel::OnClickedNext() {
 }
 
 void NewGamePanel::OnClickedRestart() {
-    // After a win the flag tells of the next level. Left as it is, this level's result would not be saved, or a bonus
-    // level's would, as progress to level 10001.
-    IsSpecial = curBigLevel > kSpecialBase;
     PlayerData::instance().ResetTryOut();
     ResetData(curBigLevel);
     NewCircleControl::instance().MapMoveRotate();

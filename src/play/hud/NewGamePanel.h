@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/levels/BonusLevel.h"
 #include "shell/panels/BasePanel.h"
 
 namespace gr {
@@ -17,13 +18,12 @@ struct NewLevelValue;
 /// wins and losses, offers one revive, saves the result and leads on. It is opened with the big level's id.
 class NewGamePanel : public BasePanel {
 public:
-    /// Bonus level n has the id kSpecialBase + n.
-    static constexpr int kSpecialBase = 10000;
+    static constexpr int kSpecialBase = kBonusLevelBase;
 
     static inline int curBigLevel = 0;
     /// The small level's index. It steps on at the moment of a win.
     static inline int curlevelidx = 0;
-    /// The level being played, or the one that the next button opens, is a bonus level.
+    /// The next button opens bonus level SpecialIdx. Whether the level being played is one is IsBonusLevel's to say.
     static inline bool IsSpecial = false;
     static inline int SpecialIdx = 0;
     static inline int failedReviveCount = 0;

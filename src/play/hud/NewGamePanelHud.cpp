@@ -65,15 +65,17 @@ void NewGamePanel::UpdateBulletNum() {
 }
 
 void NewGamePanel::UpdateLevelName() {
-    Text_finishedLevel->text = IsSpecial ? LanguageManager::GetText(kBonusLevelText)
-                                         : Format(LanguageManager::GetText(kLevelText), curBigLevel);
-    text_LevelName->text = IsSpecial ? "" : Text_finishedLevel->text;
+    const bool bonus = IsBonusLevel(curBigLevel);
+    Text_finishedLevel->text =
+        bonus ? LanguageManager::GetText(kBonusLevelText) : Format(LanguageManager::GetText(kLevelText), curBigLevel);
+    text_LevelName->text = bonus ? "" : Text_finishedLevel->text;
 }
 
 void NewGamePanel::UpdateLevelProgress() {
-    const std::string& format = LanguageManager::GetText(IsSpecial ? kBonusLevelText : kProgressText);
+    const bool bonus = IsBonusLevel(curBigLevel);
+    const std::string& format = LanguageManager::GetText(bonus ? kBonusLevelText : kProgressText);
     C3LevelState::instance().UpdateLevelProgress(Format(format, curBigLevel, curlevelidx + 1), curlevelidx);
-    text_level->text = IsSpecial ? format : Format("{0}-{1}", curBigLevel, curlevelidx + 1);
+    text_level->text = bonus ? format : Format("{0}-{1}", curBigLevel, curlevelidx + 1);
 }
 
 void NewGamePanel::ResetTime() {
