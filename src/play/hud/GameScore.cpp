@@ -101,13 +101,14 @@ void GameScore::BulletToScore(int oldMaxScore) {
 
 Routine GameScore::ShowBulletToScore() {
     C3PlayerControl& launcher = C3PlayerControl::instance();
-    const int balls = launcher.GetBallNum();
-    const int endScore = SaturatingAdd(curscore, BulletScore());
     const int earned = Stars();
-
-    ani_buttleFly->object().SetActive(balls > 0);
     starItem->SetValue(earned, time_star);
     co_await Seconds(time_star * static_cast<float>(earned) / 3);
+
+    // The balls come forward once the stars already earned have shown.
+    const int balls = launcher.GetBallNum();
+    const int endScore = SaturatingAdd(curscore, BulletScore());
+    ani_buttleFly->object().SetActive(balls > 0);
     co_await Seconds(time_waitChange);
 
     if (balls > 0) {
@@ -127,7 +128,6 @@ Routine GameScore::ShowBulletToScore() {
     curscore = endScore;
     UpdateScore();
     launcher.ClearBallNum();
-    ani_buttleFly->object().SetActive(false);
 
     starItem->AddShowStar(earned, Stars(), time_star);
     SoundManager::PlayOnce("win");
