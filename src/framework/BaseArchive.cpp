@@ -77,10 +77,11 @@ void Archive::Load(void* table, const ValueType& type, std::string_view file, bo
     const bool overridden = Files::Exists(writable);
 
     const std::string text = LoadText(file, copyOut);
-    if (text.empty()) {
+    if (text.empty() && !overridden) {
         SaveText(file, ToJsonText(table, type));
     } else if (!Fill(table, type, text, overridden ? writable.string() : packaged) && overridden) {
-        // The broken copy is somebody's work: it stays as it is.
+        // The broken copy is somebody's work, or the trace of some damage: it stays as it is. Nothing here writes an
+        // empty file, so an empty one is broken too.
         if (const auto fallback = Resources::ReadFile(packaged, kExtension)) Fill(table, type, *fallback, packaged);
     }
 }

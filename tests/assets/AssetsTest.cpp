@@ -28,6 +28,20 @@ Texts ReadTexts(std::string_view language) {
     return texts;
 }
 
+/// The templates that another one includes. They are checked there: alone, some would miss what their includer holds.
+std::set<std::string> Included(const std::vector<std::string>& paths) {
+    std::set<std::string> included;
+    const std::function<void(const Json&)> visit = [&](const Json& json) {
+        if (json.is_object() && json.contains("include") && json["include"].is_string())
+            included.insert(json["include"]);
+        if (json.is_structured())
+            for (const Json& part : json) visit(part);
+    };
+    for (const std::string& path : paths)
+        visit(ParseJson(Resources::ReadFile(path, Template::kExtension).value(), path).value());
+    return included;
+}
+
 std::set<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d[^}]*\})");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
@@ -54,11 +68,11 @@ protected:
 
 TEST_F(AssetsTest, EveryTemplateLoadsAndAllThatItNamesExists) {
     const Texts texts = ReadTexts("English");
+    const std::vector<std::string> paths = Resources::List("", Template::kExtension);
+    const std::set<std::string> included = Included(paths);
     int checked = 0;
-    for (const std::string& path : Resources::List("", Template::kExtension)) {
-        // The pieces of a scene may refer to one another, and are checked where they are included.
-        const bool standsAlone = path == "Scene/Main" || path.starts_with("Prefab") || path.starts_with("effect/");
-        if (!standsAlone) continue;
+    for (const std::string& path : paths) {
+        if (included.contains(path)) continue;
         const auto loaded = Resources::Load<Template>(path);
         ASSERT_TRUE(loaded) << path;
         loaded->root().ForEachInTree([&](SceneObject& object) {

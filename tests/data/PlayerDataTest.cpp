@@ -17,10 +17,11 @@ struct PlayerDataTest : DataFixture {
         DataFixture::SetUp();
         Tuning({{"GOLDARC_LEVEL", "10"}, {"GOLDARC_NUM", "1"}, {"PROPCUBE_LEVEL", "5"}, {"PROPCUBE_NUM", "1"}});
         Table("NewLevelConfig", R"({"id": 1, "small_level_1": 11, "gold_center": 1})");
-        Table("BulletShopConfig", R"({"id": 1, "price": 500}, {"id": 2, "price": -1})");
+        Table("BulletShopConfig", R"({"id": 1, "price": 500}, {"id": 2, "price": -1}, {"id": 3, "price": 1000})");
         Table("BulletSkinConfig", R"({"id": 1, "type": 1, "achievement_id": "-1"},
             {"id": 2, "type": 1, "effect_price": 50, "achievement_id": "-1"},
-            {"id": 3, "type": 2, "effect_price": 50, "achievement_id": "20"})");
+            {"id": 3, "type": 2, "effect_price": 50, "achievement_id": "20"},
+            {"id": 4, "type": 3, "effect_price": 50, "achievement_id": "-1"})");
         Table("DailyRewardConfig", R"({"ID": 1}, {"ID": 2})");
         Table("AchievementConfig",
               R"({"id": "40", "type": 13, "param": 2000000000}, {"id": "30", "type": 6, "param": 1},
@@ -177,8 +178,11 @@ TEST_F(PlayerDataTest, CompletionsCascadeEvenWhileAListenerSortsTheList) {
 TEST_F(PlayerDataTest, EverythingSurvivesARestart) {
     for (const int level : {7, 8}) Player().SetFinishedLevel(level, 950, 830, 1);
     Achievements().GetAchieveReward(*Achievements().CompletedList.front());
-    Player().SetPlayerGold(450, false);
-    Player().BuySkin_Bullet(2);
+    Player().SetPlayerGold(1550, false);
+    for (const int skin : {2, 4}) {
+        Player().BuySkin_Bullet(skin);
+        Player().BuySkinEffect_Bullet(skin);
+    }
     Player().SetSkinBullet(2);
     Player().GetShopAdGift();
     Player().ReceiveAward();
@@ -191,7 +195,10 @@ TEST_F(PlayerDataTest, EverythingSurvivesARestart) {
     EXPECT_EQ(Player().GetLevelState(8).maxscore, 830);
     EXPECT_EQ(Player().GetPlayerGold(), 50);
     EXPECT_EQ(Player().GetSkinBullet(), 2);
-    for (const BulletState& skin : Player().allskin_bullet()) EXPECT_TRUE(skin.isUnlock_Skin) << skin.skinId;
+    for (const BulletState& skin : Player().allskin_bullet()) {
+        EXPECT_TRUE(skin.isUnlock_Skin) << skin.skinId;
+        EXPECT_TRUE(skin.isUnlock_Effect) << skin.skinId;
+    }
     EXPECT_EQ(Player().GetCurCoinShopAdNum(), 200);
     EXPECT_EQ(Player().GetCoinShopAdNeedTime(), 30);
     EXPECT_FALSE(Player().CanGetSign());
@@ -200,7 +207,7 @@ TEST_F(PlayerDataTest, EverythingSurvivesARestart) {
     EXPECT_THAT(Player().needTipsIds(), ElementsAre(3));
     EXPECT_EQ(Achievements().CompletedCount(), 2);
     EXPECT_EQ(Achievements().CanGetRewardCount(), 1);
-    EXPECT_EQ(Progress(AchievementType::BulletSkinNum), 2);
+    EXPECT_EQ(Progress(AchievementType::BulletSkinNum), 3);
 }
 
 TEST_F(PlayerDataTest, DamagedValuesReadAsTheirDefaults) {

@@ -38,12 +38,13 @@ TEST_F(BaseArchiveTest, AMissingTableIsWrittenEmptyAndThenHidesThePackagedOne) {
 }
 
 TEST_F(BaseArchiveTest, ABrokenCopyIsReportedLeftAloneAndPassedOver) {
-    const std::string broken = "{\"dataMaps\": [\n{oops";
     AddFile("Config/Json/Scores.json", Scores(10));
-    Archive::SaveText("Scores", broken);
-    EXPECT_EQ(Load(), 10);
-    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(Copy().string()), HasSubstr("line 2"))));
-    EXPECT_EQ(Files::Read(Copy()), broken);
+    for (const auto& [broken, problem] : {std::pair("{\"dataMaps\": [\n{oops", "line 2"), {"", "end of input"}}) {
+        Archive::SaveText("Scores", broken);
+        EXPECT_EQ(Load(), 10);
+        EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(Copy().string()), HasSubstr(problem))));
+        EXPECT_EQ(Files::Read(Copy()), broken);
+    }
 }
 
 TEST_F(BaseArchiveTest, AFieldOfTheWrongTypeIsNamedAndReadsAsItsDefault) {

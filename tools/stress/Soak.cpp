@@ -20,8 +20,10 @@ struct Census {
     double megabytes = 0;
 };
 
-/// For what chance brings up for the first time, such as a ball to try out.
-constexpr Census kAllowance{150, 5};
+/// For what chance brings up for the first time, such as a ball to try out: a little at once, and a little more with
+/// every level replayed, as rarer things come up the longer it plays. A leak of a few objects a level goes past it.
+constexpr Census kAllowance{40, 4};
+constexpr Census kAllowancePerLevel{3, 0.04};
 
 Census TakeCensus() {
     const size_t bytes = __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes()
@@ -84,8 +86,15 @@ void Soak(uint64_t seed, int levels) {
     player.TestSetCurLv(player.GetCurLevelID() - kReplayed * stretch);
     Census after;
     for (int i = 0; i < kReplayed; ++i) after = playStretch();
-    if (after.objects > peak.objects + kAllowance.objects || after.megabytes > peak.megabytes + kAllowance.megabytes)
-        throw Failure("the game goes on growing in levels that it has played before");
+    const int replayed = kReplayed * stretch;
+    const Census allowed{kAllowance.objects + kAllowancePerLevel.objects * replayed,
+                         kAllowance.megabytes + kAllowancePerLevel.megabytes * replayed};
+    const Census grown{after.objects - peak.objects, after.megabytes - peak.megabytes};
+    if (grown.objects > allowed.objects || grown.megabytes > allowed.megabytes)
+        throw Failure(
+            "the game goes on growing in levels that it has played before: {} objects and {:.1f} MB more "
+            "in {} levels, where {} and {:.1f} are allowed",
+            grown.objects, grown.megabytes, replayed, allowed.objects, allowed.megabytes);
 }
 
 }  // namespace gr

@@ -20,8 +20,9 @@ int GiftLadder::Claim() {
 
 void GiftLadder::Tick() {
     if (wait() <= 0) return;
-    --State()._time_AdNeed;
-    Save();
+    // Only the wait is stored: a save would stamp the time, and a wait that runs past midnight would then keep
+    // yesterday's count for the whole of the new day.
+    Preferences::SetInt(keys_.wait, --State()._time_AdNeed);
 }
 
 void GiftLadder::ApplyDayChange() {

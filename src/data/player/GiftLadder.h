@@ -31,9 +31,10 @@ public:
     int Claim();
     /// The gold of the next gift, or of the last when none is left.
     int NextGold() { return CoinAdNum[std::min(count(), kGiftsPerDay - 1)]; }
-    /// Takes one second off the wait.
+    /// Takes one second off the wait, and leaves the time of the last save as it is.
     void Tick();
-    /// Starts over if the last save was on an earlier day. A clock that went back changes nothing.
+    /// Starts over if the last save, which the countdown does not make, was on an earlier day. A clock that went back
+    /// changes nothing.
     void ApplyDayChange();
 
     int count() { return State()._idx_AdCount; }
