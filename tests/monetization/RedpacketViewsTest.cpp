@@ -1,6 +1,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/time/Scheduler.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
 #include "monetization/sdk/SdkParams.h"
 #include "monetization/views/RedpacketADUI.h"
 #include "shell/views/UIManager.h"
@@ -85,6 +86,37 @@ TEST_F(RedpacketViewsTest, ARefusedOrAbandonedClaimPaysNothingAndFreesTheCounter
     SetBeans(6);
     Click("RedpacketADUI/Card/Close");
     EXPECT_EQ(Counter(), "6");
+}
+
+TEST_F(RedpacketViewsTest, AClaimHoldsTheClaimButtonsUntilItsOwnAnswerOrForAFewSeconds) {
+    const auto claims = [&] {
+        std::vector<std::string> sent;
+        for (const std::string& call : TakeCalls())
+            if (call.starts_with("getRedPacketReward[")) sent.push_back(call);
+        return sent;
+    };
+    Offer("a", 8);
+    Click("Lucky");
+    Click("NormalGet2");
+    Click("NormalGet2");
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",false])"));
+    EXPECT_FALSE(Shown("MultiVideoGet")->Get<Button>()->Usable());
+    Pay("other");
+    Click("NormalGet2");
+    EXPECT_THAT(claims(), IsEmpty());
+
+    Pay("a", 1);
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",true])"));
+    Run(kSdkAnswerSeconds + 0.1f);
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",true])"));
+
+    Offer("b", 8);
+    Click("Lucky");
+    Click("NormalGet2");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["b",false])"));
 }
 
 TEST_F(RedpacketViewsTest, ASecondOfferReplacesTheFirstAndAVideoIsReportedOnce) {
