@@ -1,6 +1,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/time/Scheduler.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
 #include "monetization/sdk/SdkParams.h"
 #include "monetization/views/RedpacketADUI.h"
 #include "shell/views/UIManager.h"
@@ -87,6 +88,37 @@ TEST_F(RedpacketViewsTest, ARefusedOrAbandonedClaimPaysNothingAndFreesTheCounter
     EXPECT_EQ(Counter(), "6");
 }
 
+TEST_F(RedpacketViewsTest, AClaimHoldsTheClaimButtonsUntilItsOwnAnswerOrForAFewSeconds) {
+    const auto claims = [&] {
+        std::vector<std::string> sent;
+        for (const std::string& call : TakeCalls())
+            if (call.starts_with("getRedPacketReward[")) sent.push_back(call);
+        return sent;
+    };
+    Offer("a", 8);
+    Click("Lucky");
+    Click("NormalGet2");
+    Click("NormalGet2");
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",false])"));
+    EXPECT_FALSE(Shown("MultiVideoGet")->Get<Button>()->Usable());
+    Pay("other");
+    Click("NormalGet2");
+    EXPECT_THAT(claims(), IsEmpty());
+
+    Pay("a", 1);
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",true])"));
+    Run(kSdkAnswerSeconds + 0.1f);
+    Click("MultiVideoGet");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["a",true])"));
+
+    Offer("b", 8);
+    Click("Lucky");
+    Click("NormalGet2");
+    EXPECT_THAT(claims(), ElementsAre(R"(getRedPacketReward["b",false])"));
+}
+
 TEST_F(RedpacketViewsTest, ASecondOfferReplacesTheFirstAndAVideoIsReportedOnce) {
     Offer("a", 2);
     SdkParams::instance().ShowSettlementRedPacket();
@@ -161,11 +193,48 @@ TEST_F(RedpacketViewsTest, BubblesAskUntilTheyGetAnOfferAndRestWhileEverySlotIsF
     Run(10);
     EXPECT_THAT(TakeCalls(), IsEmpty());
 
+    // All three hold the same offer, and all are spent with it.
     Click("Bubble2/Item");
     Pay("a");
-    EXPECT_FALSE(Shown("Bubble2/Item"));
+    EXPECT_FALSE(Shown("Bubble1/Item") || Shown("Bubble2/Item") || Shown("Bubble3/Item"));
     Run(4);
-    EXPECT_TRUE(Shown("Bubble2/Item"));
+    EXPECT_TRUE(Shown("Bubble1/Item"));
+}
+
+TEST_F(RedpacketViewsTest, AnEntryHearsOfItsPaymentAfterItsPopupWasClosed) {
+    for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
+        sdk->Answer(cooldown, 1);
+    BootWith("getRedPacketRewardConfig", "null");
+    Offer("bubble", 5, ERedpacketADUIType::NoVideo);
+    Run(2.5f);
+    sdk->Answer("getRedPacketRewardConfig", "null");
+    Run(2);
+    ASSERT_TRUE(Shown("Bubble1/Item"));
+    ASSERT_FALSE(Shown("Bubble2/Item"));
+    EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "待领取");
+    ASSERT_TRUE(Shown("Airdrop/Item"));
+
+    Click("Bubble1/Item");
+    Click("NormalGet");
+    Click("RedpacketADUI/Card/Close");
+    Offer("countdown", 7);
+    Click("LimitTime/Item");
+    Click("RedpacketADUI/Card/Close");
+    // The airdrop's first offer is claimed, then a second one shows when the answer comes.
+    Offer("airdrop", 3);
+    Click("Airdrop/Item");
+    Click("RedpacketADUI/Card/Close");
+    Offer("airdrop again", 3);
+    Click("Airdrop/Item");
+
+    for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
+        sdk->Answer(cooldown, 100);
+    sdk->Answer("getRedPacketRewardConfig", "null");
+    for (const char* paid : {"bubble", "countdown", "airdrop"}) Pay(paid);
+    Run(0.5f);
+    EXPECT_FALSE(Shown("Bubble1/Item"));
+    EXPECT_THAT(TextAt("LimitTime/Item/Caption"), testing::StartsWith("1:"));
+    EXPECT_FALSE(Shown("Airdrop/Item"));
 }
 
 TEST_F(RedpacketViewsTest, TheDailyBonusLosesItsHandForGood) {

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSurvey.h"
+#include "monetization/sdk/RedpacketSDKManager.h"
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/withdrawal/GearItem.h"
 #include "support/SdkFixture.h"
@@ -44,11 +45,13 @@ TEST_F(RedpacketWithdrawalUITest, ShowsTheBalanceAndPassesOverSpentGears) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"12345678", "1,234.56元", "明日再来", "剩余3次", "0.3"}));
     Choose(0);
     EXPECT_THAT(Press("Withdraw"), ElementsAre("withdraw[2]"));
+    Send("withdraw", "{}");
 
     Choose(2);
     Click("NoLimitTab");
     EXPECT_EQ(Shown("Scroll/Content")->children().size(), 1u);
     EXPECT_THAT(Press("Withdraw"), ElementsAre("withdraw[4]"));
+    Send("withdraw", "{}");
     EXPECT_THAT(Press("RedpacketWithdrawalUI/Bar/Back"),
                 ElementsAre(R"(onEvent["cashPopClose"])", "onGameWindowClose[202]"));
     Reopen();
@@ -73,6 +76,7 @@ TEST_F(RedpacketWithdrawalUITest, CopesWithListsThatAreMissingEmptyOrShorter) {
     Reopen();
     EXPECT_TRUE(Shown("NovicePage"));
     EXPECT_THAT(Press("Withdraw"), ElementsAre("withdraw[4]"));
+    Send("withdraw", "{}");
     Click("NoLimitTab");
     Choose(2);
 
@@ -94,6 +98,33 @@ TEST_F(RedpacketWithdrawalUITest, AnExchangeNeedsTheBeans) {
     Send("beans_add_sync", R"({"userAmount":4000})");
     EXPECT_EQ(SpriteOf("Exchange"), "anniu_chengse_da");
     EXPECT_THAT(Press("Exchange"), ElementsAre("diamondExchange[2]"));
+}
+
+TEST_F(RedpacketWithdrawalUITest, ARequestHoldsItsButtonUntilTheSdkAnswersOrForAFewSeconds) {
+    Configure({Novice(2, 3)}, {{1, 10, 1000}});
+    Send("beans_add_sync", R"({"userAmount":5000})");
+    Reopen();
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {"Withdraw", "withdraw[2]", "withdraw", R"({"code":1,"msg":"no"})"},
+        {"Bind", "wxBind[]", "wxbind", R"({"code":0,"msg":"bound"})"},
+        {"Exchange", "diamondExchange[1]", "beans_add_sync", R"({"userAmount":4000})"},
+    };
+    for (const auto& [button, call, answer, payload] : cases) {
+        if (button == "Exchange") Click("ExchangeTab");
+        EXPECT_THAT(Press(button), ElementsAre(call));
+        EXPECT_THAT(Press(button), IsEmpty()) << button;
+        EXPECT_FALSE(Shown(button)->Get<Button>()->Usable());
+        Send(answer, payload);
+        EXPECT_TRUE(Shown(button)->Get<Button>()->Usable()) << button;
+
+        // An answer that never comes.
+        EXPECT_THAT(Press(button), ElementsAre(call));
+        Run(kSdkAnswerSeconds - 0.5f);
+        EXPECT_THAT(Press(button), IsEmpty()) << button;
+        Run(0.6f);
+        EXPECT_THAT(Press(button), ElementsAre(call));
+        Run(kSdkAnswerSeconds);
+    }
 }
 
 TEST_F(RedpacketWithdrawalUITest, RecordsOutlastEmptyAndFailedAnswers) {

@@ -22,6 +22,10 @@ inline constexpr int GameWin = 203;
 inline constexpr int LuckyGift = 204;
 }  // namespace GameWindowID
 
+/// Seconds of real time that a button waits for the SDK's answer to the request it sent before it may send another.
+/// Answers take a moment over the network; one that never comes must not keep the button locked.
+inline constexpr double kSdkAnswerSeconds = 5;
+
 /// The only way out to the business and advertising SDK: one wrapper for each of its static Java methods, by the same
 /// name. Every call returns at once; what takes time comes back as a message to ZqSdkCallback. A call that fails is
 /// logged and answers zero.

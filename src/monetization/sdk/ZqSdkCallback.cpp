@@ -88,7 +88,10 @@ void ZqSdkCallback::redpacket_got(std::string_view payload) {
     const auto data = ReadSdkRecord<RedpacketGotData>(payload);
     if (!data) return;
     Toast(data->msg);
-    if (data->code != 0) return RedpacketMainUI::AbandonClaim();
+    if (data->code != 0) {
+        RedpacketMainUI::AbandonClaim();
+        return OnRedPacketRefused(data->configId);
+    }
     OnRedPacketGot(data->configId);
     RedpacketMainUI::FlyRedpacket();
 }

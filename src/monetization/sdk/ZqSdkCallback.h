@@ -11,6 +11,8 @@ class ZqSdkCallback : public Component {
 public:
     /// The offer with that id was paid.
     static inline Event<const std::string&> OnRedPacketGot;
+    /// The claim of the offer with that id was refused: it may be tried again.
+    static inline Event<const std::string&> OnRedPacketRefused;
     static inline Event<const WithdrawCallBackData&> OnWithdrawCallBack;
     /// Only for a binding that succeeded.
     static inline Event<const WxbindData&> OnWxbindCallBack;

@@ -40,6 +40,8 @@ void RedpacketADUI::Init() {
 
 void RedpacketADUI::Open() {
     const RedPacketReward& offer = _redPacketReward;
+    // The same offer shown again keeps waiting for the answer to its claim; another one may be claimed at once.
+    if (offer.configId != _claimFor) EndClaimHold();
     GameAnalyticMgr::PopOpen(Source());
     RedpacketSDKManager::Instance().onRedPacketOpen(offer.configId);
 
@@ -54,23 +56,27 @@ void RedpacketADUI::Open() {
     if (freeOnly || both) Txt_Num->SetNumber(offer.value);
 
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketADUI::CloseThisUI);
+    ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketADUI::ClaimRefused);
     _seeAD = false;
     RedpacketSDKManager::Instance().onGameWindowShow(BannerID::RedPacketReward, 0);
 }
 
 void RedpacketADUI::Close() {
     ZqSdkCallback::OnRedPacketGot.Remove(this, &RedpacketADUI::CloseThisUI);
+    ZqSdkCallback::OnRedPacketRefused.Remove(this, &RedpacketADUI::ClaimRefused);
     RedpacketSDKManager::Instance().onRedPacketClosed(_redPacketReward.configId);
     GameAnalyticMgr::PopClose(Source());
     RedpacketSDKManager::Instance().onGameWindowClose(BannerID::RedPacketReward, 0);
 }
 
 void RedpacketADUI::BtnEvnt_NormalGet() {
+    if (!HoldClaims()) return;
     RedpacketSDKManager::Instance().getRedPacketReward(_redPacketReward.configId, false);
     GameAnalyticMgr::PopFree(Source());
 }
 
 void RedpacketADUI::BtnEvnt_VideoGet() {
+    if (!HoldClaims()) return;
     _seeAD = true;
     RedpacketSDKManager::Instance().getRedPacketReward(_redPacketReward.configId, true);
 }
@@ -82,9 +88,27 @@ void RedpacketADUI::BtnEvnt_Close() {
 }
 
 void RedpacketADUI::CloseThisUI(const std::string& configid) {
+    if (configid == _claimFor) EndClaimHold();
     std::exchange(_onRedPacketGot, {})(configid);
     if (configid == _redPacketReward.configId) UIManager::Instance()->Close(NAME);
     if (_seeAD) GameAnalyticMgr::SeeAdSucceed(_redPacketReward.sourceId);
+}
+
+void RedpacketADUI::ClaimRefused(const std::string& configid) {
+    if (configid == _claimFor) EndClaimHold();
+}
+
+bool RedpacketADUI::HoldClaims() {
+    const std::array claims{Btn_NormalGet, Btn_NormalGet2, Btn_VideoGet, Btn_MultiVideoGet};
+    if (std::ranges::any_of(claims, [](const Ref<Button>& claim) { return claim->OnHold(); })) return false;
+    for (const Ref<Button>& claim : claims) claim->HoldFor(kSdkAnswerSeconds);
+    _claimFor = _redPacketReward.configId;
+    return true;
+}
+
+void RedpacketADUI::EndClaimHold() {
+    for (const Ref<Button>& claim : {Btn_NormalGet, Btn_NormalGet2, Btn_VideoGet, Btn_MultiVideoGet}) claim->EndHold();
+    _claimFor.clear();
 }
 
 }  // namespace gr

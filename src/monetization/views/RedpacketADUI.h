@@ -44,6 +44,10 @@ public:
 private:
     DESCRIBED
     void CloseThisUI(const std::string& configid);
+    void ClaimRefused(const std::string& configid);
+    /// One claim at a time: false while the last one is unanswered, else the claim buttons wait for its answer.
+    bool HoldClaims();
+    void EndClaimHold();
     static std::string Source() { return std::to_string(_redPacketReward.sourceId); }
 
     static inline RedPacketReward _redPacketReward;
@@ -52,6 +56,8 @@ private:
 
     /// The player chose a video during this showing.
     bool _seeAD = false;
+    /// The offer of the last claim; the claim buttons wait for its answer.
+    std::string _claimFor;
 };
 
 }  // namespace gr

@@ -29,10 +29,9 @@ C3Ball* C3Ball::On(const SceneObject& object) {
     return object.name.find("ball") == std::string::npos ? nullptr : object.Get<C3Ball>();
 }
 
-void C3Ball::SetColor(const BulletSkinValue& skinval) {
-    const bool red = SdkParams::instance().IsRedPacketBall();
-    const auto model =
-        Resources::Load<Template>(red ? std::string(kRedBallPath) : fmt::format("effect/{}_distance", skinval.res));
+void C3Ball::SetColor(const BulletSkinValue& skinval, bool redPacket) {
+    const auto model = Resources::Load<Template>(redPacket ? std::string(kRedBallPath)
+                                                           : fmt::format("effect/{}_distance", skinval.res));
     if (obj_ball && !(model && obj_ball->name == model->root().name)) std::exchange(obj_ball, nullptr)->DestroyNow();
     if (!model) return;
 

@@ -25,8 +25,8 @@ public:
     /// Null unless the object is a ball, which has "ball" in its name.
     static C3Ball* On(const SceneObject& object);
 
-    /// Dresses it in the skin, or as the red-packet ball while one is due.
-    void SetColor(const BulletSkinValue& skinval);
+    /// Dresses it in the skin, or in the red-packet model. The launcher chooses the one ball that wears that.
+    void SetColor(const BulletSkinValue& skinval, bool redPacket = false);
     /// See BulletEffect. A model without one stays as it is.
     void SetEffectState(bool isshow, bool state, int count);
     void PlayBoom(bool isboom);

@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
+#include "monetization/sdk/SdkParams.h"
 #include "play/NewCircleControl.h"
 #include "play/props/GameProp_Break.h"
 #include "shell/CommonFunc.h"
@@ -45,6 +46,8 @@ void C3PlayerControl::OnStart() {
 }
 
 void C3PlayerControl::InitData(const BulletSkinValue& skinval, int ballnum) {
+    // A red ball that the last level left unfired is a plain ball now; play asks the SDK again when it starts.
+    redball_ = nullptr;
     SetBallColor(skinval);
     SetStock(ballnum);
     HitState(true);
@@ -246,12 +249,19 @@ void C3PlayerControl::SetBallColor(const BulletSkinValue& skinval) {
     ballskin = skinval;
     if (obj_palyerRound) obj_palyerRound->Get<C3Ball>()->SetColor(ballskin);
     for (const auto* balls : {&FireBalls, &usedballs})
-        for (const Ref<C3Ball>& ball : *balls) ball->SetColor(ballskin);
+        for (const Ref<C3Ball>& ball : *balls) ball->SetColor(ballskin, IsRedBall(*ball));
     ShowFirstBall(true);
 }
 
 void C3PlayerControl::SetRedBall() {
-    if (!FireBalls.empty()) FireBalls.front()->SetColor(ballskin);
+    if (FireBalls.empty()) return;
+    const Ref<C3Ball> earlier = std::exchange(redball_, FireBalls.front());
+    if (earlier && earlier != redball_) earlier->SetColor(ballskin);
+    redball_->SetColor(ballskin, IsRedBall(*redball_));
+}
+
+bool C3PlayerControl::IsRedBall(const C3Ball& ball) const {
+    return redball_.get() == &ball && SdkParams::instance().IsRedPacketBall();
 }
 
 void C3PlayerControl::CloseBallShow() {

@@ -105,7 +105,7 @@ public:
     /// Shows that skin's preview model, while the last one sinks away.
     void UpdatePreview(const BulletSkinValue& skinval);
     void SetBallColor(const BulletSkinValue& skinval);
-    /// Dresses the next ball again, which makes it the red-packet ball if one is due.
+    /// Makes the next ball the red-packet ball, if one is due. It is the only one that wears that model.
     void SetRedBall();
     void CloseBallShow();
     void PlayIn() { Slide(player_in, 0); }
@@ -129,12 +129,16 @@ private:
     void SetStock(int balls);
     void SetBreakCount(int count);
     void Slide(Vec3 to, float delay);
+    /// It is the red-packet ball, and that offer still waits for it.
+    bool IsRedBall(const C3Ball& ball) const;
 
     BulletSkinValue ballskin;
     int CurBallNum = 0;
     int breakCount = 0;
     int continueObstacle = 0;
     Ref<C3Ball> centerball;
+    /// The ball that was made the red-packet ball; none since the level began.
+    Ref<C3Ball> redball_;
     Ref<SceneObject> preview_;
 };
 

@@ -18,8 +18,13 @@ public:
     /// Units by which the touch area exceeds the rectangle on each side.
     Vec2 touchMargin{0};
 
-    /// Interactable, like every canvas group above it.
+    /// Interactable, not on hold, like every canvas group above it.
     bool Usable() const;
+    /// Locks it for `seconds` of real time, or until EndHold, and draws it as if it were not interactable: the request
+    /// it sent is unanswered, and a second tap must not send another. It is not refused, only ignored.
+    void HoldFor(double seconds);
+    void EndHold() { heldUntil_ = 0; }
+    bool OnHold() const;
     /// In the object's local space.
     Rect TouchArea() const { return {bounds().min - touchMargin, bounds().max + touchMargin}; }
     /// "Class.Method" of its handlers.
@@ -27,6 +32,10 @@ public:
 
     void Affect(UiState& state) const override;
     bool TakesTouch(Vec2 point) const override { return TouchArea().Contains(point); }
+
+private:
+    /// Real time.
+    double heldUntil_ = 0;
 };
 
 }  // namespace gr

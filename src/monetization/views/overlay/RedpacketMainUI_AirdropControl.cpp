@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/Const.h"
 #include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/sdk/ZqSdkCallback.h"
 #include "monetization/views/RedpacketADUI.h"
 
 namespace gr {
@@ -14,6 +15,8 @@ DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _
          BtnEvnt_Airdrop, _airdropState, _startTimer, _cdFactor, _showFactor, _packetReward);
 
 void RedpacketMainUI_AirdropControl::Init() {
+    // Also when the popup has been closed before the answer came.
+    ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
     Btn_Airdrop->object().SetActive(false);
     Btn_Airdrop->onClick.Add(this, &RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop);
     _startTimer = false;
@@ -47,11 +50,12 @@ void RedpacketMainUI_AirdropControl::ShowAirdrop() {
 
 void RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop() {
     _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
+    _shownOffers.Add(_packetReward);
     RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});
 }
 
 void RedpacketMainUI_AirdropControl::OnRedPacketGot(const std::string& configid) {
-    if (_packetReward && _packetReward->configId == configid) StartCD();
+    if (_shownOffers.Paid(configid)) StartCD();
 }
 
 }  // namespace gr

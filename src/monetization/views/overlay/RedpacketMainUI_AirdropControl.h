@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/overlay/EAirdropState.h"
+#include "monetization/views/overlay/ShownOffers.h"
 
 namespace gr {
 
@@ -39,6 +40,7 @@ private:
     float _cdFactor = 0;
     float _showFactor = 0;
     std::optional<RedPacketReward> _packetReward;
+    ShownOffers _shownOffers;
 };
 
 }  // namespace gr

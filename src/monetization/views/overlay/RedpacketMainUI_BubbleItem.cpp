@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "monetization/sdk/ZqSdkCallback.h"
 #include "monetization/views/RedpacketADUI.h"
 
 namespace gr {
@@ -11,6 +12,8 @@ DESCRIBE(RedpacketMainUI_BubbleItem, Component, Gobj_Item, Btn_Icon, Anim_Icon, 
 
 void RedpacketMainUI_BubbleItem::OnWake() {
     Btn_Icon->onClick.Add(this, &RedpacketMainUI_BubbleItem::ClickItem);
+    // Also when the popup has been closed before the answer came: a spent offer must not keep the slot.
+    ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_BubbleItem::OnRedPacketGot);
     Gobj_Item->SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/Const.h"
 #include "monetization/sdk/RedpacketSDKManager.h"
+#include "monetization/sdk/ZqSdkCallback.h"
 #include "monetization/views/RedpacketADUI.h"
 #include "shell/panels/UIPanelManager.h"
 
@@ -15,6 +16,8 @@ DESCRIBE(RedpacketMainUI_LimitTime, Component, Gobj_LimitTime, Btn_LimitTime, Tx
          ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer, _airdropState, _startTimer, _packetReward);
 
 void RedpacketMainUI_LimitTime::Init() {
+    // Also when the popup has been closed before the answer came.
+    ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_LimitTime::OnRedPacketGot);
     Btn_LimitTime->onClick.Add(this, &RedpacketMainUI_LimitTime::BtnEvnt_LimitTime);
     _startTimer = false;
     StartCD();
@@ -48,11 +51,12 @@ void RedpacketMainUI_LimitTime::BtnEvnt_LimitTime() {
     if (_airdropState == EAirdropState::CD)
         return UIPanelManager::instance().OpenPanel(PanelName::Alert, {"倒计时结束可领取"});
     _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_CD);
+    _shownOffers.Add(_packetReward);
     RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_LimitTime::OnRedPacketGot});
 }
 
 void RedpacketMainUI_LimitTime::OnRedPacketGot(const std::string& configid) {
-    if (_packetReward && _packetReward->configId == configid) StartCD();
+    if (_shownOffers.Paid(configid)) StartCD();
 }
 
 }  // namespace gr

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/overlay/EAirdropState.h"
+#include "monetization/views/overlay/ShownOffers.h"
 
 namespace gr {
 
@@ -37,6 +38,7 @@ private:
     /// Seconds left.
     int _cdFactor = 0;
     std::optional<RedPacketReward> _packetReward;
+    ShownOffers _shownOffers;
 };
 
 }  // namespace gr

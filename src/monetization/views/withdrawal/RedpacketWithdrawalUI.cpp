@@ -95,6 +95,8 @@ void RedpacketWithdrawalUI::Btn_WithdrawalRecord() {
 }
 
 void RedpacketWithdrawalUI::Btn_WxBind() {
+    if (WxBindBtn->OnHold()) return;
+    WxBindBtn->HoldFor(kSdkAnswerSeconds);
     RedpacketSDKManager::Instance().wxBind();
 }
 
@@ -109,12 +111,18 @@ void RedpacketWithdrawalUI::Btn_NoLimit() {
 }
 
 void RedpacketWithdrawalUI::Btn_Withdrawal() {
-    if (_currentWithdrawData) RedpacketSDKManager::Instance().withdraw(_currentWithdrawData->id);
+    if (!_currentWithdrawData || WithdrawalBtn->OnHold()) return;
+    // Until the answer, which tells how many payouts are left.
+    WithdrawalBtn->HoldFor(kSdkAnswerSeconds);
+    RedpacketSDKManager::Instance().withdraw(_currentWithdrawData->id);
 }
 
 void RedpacketWithdrawalUI::Btn_DoExchange() {
-    if (_selectedDiamond && PlayerData::instance().Beans >= _selectedDiamond->costRedBeans)
-        RedpacketSDKManager::Instance().diamondExchange(_selectedDiamond->id);
+    if (!_selectedDiamond || DoExchangeBtn->OnHold() || PlayerData::instance().Beans < _selectedDiamond->costRedBeans)
+        return;
+    // Until the new balance, by which the next exchange is judged.
+    DoExchangeBtn->HoldFor(kSdkAnswerSeconds);
+    RedpacketSDKManager::Instance().diamondExchange(_selectedDiamond->id);
 }
 
 void RedpacketWithdrawalUI::ClearData() {
@@ -259,6 +267,7 @@ void RedpacketWithdrawalUI::SelectDiamond(const DiamondConfigData& tier) {
 }
 
 void RedpacketWithdrawalUI::OnWithdrawCallBack(const WithdrawCallBackData& data) {
+    WithdrawalBtn->EndHold();
     if (!data.refresh || !GetWithdrawConfig()) return;
     _currentWithdrawData.reset();
     UpdateBalance();
@@ -268,7 +277,13 @@ void RedpacketWithdrawalUI::OnWithdrawCallBack(const WithdrawCallBackData& data)
     UpdateCoupon();
 }
 
+void RedpacketWithdrawalUI::OnWxbindCallBack(const WxbindData& /*data*/) {
+    WxBindBtn->EndHold();
+    UpdateWxBindState();
+}
+
 void RedpacketWithdrawalUI::UpdateBeans(int /*beans*/) {
+    DoExchangeBtn->EndHold();
     UpdateBalance();
     if (_chooseBtn == EChooseBtn::Exchange && _selectedDiamond) SelectDiamond(*_selectedDiamond);
 }

@@ -94,7 +94,7 @@ private:
     void SelectDiamond(const DiamondConfigData& tier);
 
     void OnWithdrawCallBack(const WithdrawCallBackData& data);
-    void OnWxbindCallBack(const WxbindData& /*data*/) { UpdateWxBindState(); }
+    void OnWxbindCallBack(const WxbindData& /*data*/);
     void UpdateBeans(int beans);
 
     EChooseBtn _chooseBtn = EChooseBtn::Novice;
