@@ -65,10 +65,11 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Glass Rings$'); }
 eventually find_window
 
 fire_until_won() { click "$2" "$3" && stored key_new_curlevelid "$1"; }
-# A click that comes while the home screen is still settling may go unanswered, so Play is pressed until it goes.
-press_play() { click "${play[@]}" && sleep 1 && ! aqua_at "${play[@]}"; }
+gone_from() { ! aqua_at "$1" "$2"; }
+# Play is pressed once, as soon as it can be seen through the fading logo.
 eventually aqua_at "${play[@]}"
-eventually press_play
+click "${play[@]}"
+eventually gone_from "${play[@]}"
 eventually fire_until_won 1 288 500
 eventually aqua_at "${next[@]}"
 

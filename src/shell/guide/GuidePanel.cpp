@@ -62,9 +62,7 @@ void GuidePanel::Guide(int guideId) {
     const SceneObject* target = Scene::Find(fmt::format("guidePos_{}", guideId));
 
     // Without its target there is no hole, and nothing else could end the step.
-    const bool closable = guideId != kSkill || !target;
-    btn_close->object().SetActive(closable);
-    img_bg->object().Get<Button>()->interactable = closable;
+    btn_close->object().SetActive(guideId != kSkill || !target);
 
     if (guideId == kHoldFire) {
         guide_put->SetActive(true);
@@ -95,7 +93,6 @@ void GuidePanel::OpenHole(Vec3 uiPoint) {
 
 void GuidePanel::SetBackgroundTouchable(bool touchable) {
     img_bg->touchable = touchable;
-    img_bg->object().Get<Button>()->SetEnabled(touchable);
 }
 
 void GuidePanel::PutAway() {

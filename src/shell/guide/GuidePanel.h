@@ -17,7 +17,7 @@ public:
     /// The game runs on behind a step, so this is never raised.
     static inline Event<bool> eventGamePause;
 
-    /// A button too: a tap anywhere outside the hole ends the step.
+    /// Stops the touches outside the hole, so that a tap meant for the game does not end the step unread.
     Ref<Image> img_bg;
     Ref<Text> text_des;
     Ref<CircleShaderController> circleShader;
