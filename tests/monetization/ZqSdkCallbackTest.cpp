@@ -49,6 +49,25 @@ TEST_F(ZqSdkCallbackTest, RubbishIsLoggedAndChangesNothing) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+TEST_F(ZqSdkCallbackTest, WhyAMessageWasDroppedNamesTheMessageOrTheRecord) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"jsonData":{"userAmount":1}})", R"({"jsonData":{"userAmount":1}})"},
+        {R"({"action":"beans_add_sync","jsonData":{"addAmount":3}})",
+         R"(beans_add_sync holds no userAmount: {"addAmount":3})"},
+        {R"({"action":"withdraw","jsonData":{"code":"x"}})", "WithdrawCallBackData: code"},
+        {R"({"action":"wxbind","jsonData":[1]})", "WxbindData"},
+        {"{\"action\":7,\"jsonData\":\"" + std::string(400, 'x') + "\"}", "{\"action\":7,\"jsonData\":\"xxx"},
+    };
+    for (const auto& [message, named] : cases) {
+        SCOPED_TRACE(message.substr(0, 90));
+        SendText(message);
+        const std::vector<std::string> log = TakeLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_THAT(log.back(), testing::HasSubstr(named));
+        EXPECT_LT(log.back().size(), 400u);
+    }
+}
+
 TEST_F(ZqSdkCallbackTest, AnswersAreShownAndReportedByTheirCode) {
     int bindings = 0;
     ZqSdkCallback::OnWxbindCallBack.Add(this, [&](const WxbindData&) { ++bindings; });

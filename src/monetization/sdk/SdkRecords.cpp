@@ -31,12 +31,13 @@ DESCRIBE(WithdrawRecordResponse, void, code, msg, data);
 DESCRIBE(WxbindData, void, code, msg);
 DESCRIBE(ToastData, void, msg);
 
-bool ReadSdkRecord(void* record, const ValueType& type, std::string_view text) {
+bool ReadSdkRecord(void* record, const ValueType& type, std::string_view name, std::string_view text) {
     if (text.empty() || text == "null") return false;
-    std::optional<Json> json = ParseJson(text, "SDK record");
+    const std::string source = fmt::format("SDK record {}", name);
+    std::optional<Json> json = ParseJson(text, source);
     if (!json) return false;
     DropNullMembers(*json);
-    ReadContext context("SDK record");
+    ReadContext context(source);
     context.ignoreUnknownFields = true;
     type.Read(record, *json, context);
     return context.errors() == 0;

@@ -128,13 +128,14 @@ struct ToastData {
     std::string msg;
 };
 
-bool ReadSdkRecord(void* record, const ValueType& type, std::string_view text);
+bool ReadSdkRecord(void* record, const ValueType& type, std::string_view name, std::string_view text);
 
 /// Reads a record that came from outside. Members that are missing, null or unknown leave `record` as it was. An empty
 /// text or "null" gives nothing; so does, with a log line, anything that does not fit the record.
 template <class T>
 std::optional<T> ReadSdkRecord(std::string_view text, T record = {}) {
-    return ReadSdkRecord(&record, ValueTypeOf<T>(), text) ? std::optional(std::move(record)) : std::nullopt;
+    return ReadSdkRecord(&record, ValueTypeOf<T>(), TypeOf<T>().name, text) ? std::optional(std::move(record))
+                                                                            : std::nullopt;
 }
 
 }  // namespace gr

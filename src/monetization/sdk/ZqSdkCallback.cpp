@@ -32,6 +32,13 @@ constexpr Handler kHandlers[] = {
     {CallBackType::withdraw_redot, &ZqSdkCallback::withdraw_redot},
 };
 
+/// The start of a message or payload, enough to tell which one a report is about. It ends between two characters.
+std::string_view Excerpt(std::string_view text) {
+    size_t length = std::min<size_t>(text.size(), 300);
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    return text.substr(0, length);
+}
+
 void Toast(const std::string& msg) {
     UIPanelManager::instance().OpenPanel(PanelName::Alert, {msg});
 }
@@ -48,7 +55,7 @@ void ZqSdkCallback::callback(std::string_view jsonCallbackData) {
     const std::optional<Json> message = ParseJson(jsonCallbackData, "SDK message");
     if (!message) return;
     if (!message->contains("action") || !message->at("action").is_string() || !message->contains("jsonData"))
-        return Log::Error("An SDK message needs the text \"action\" and \"jsonData\"");
+        return Log::Error("An SDK message needs the text \"action\" and \"jsonData\": {}", Excerpt(jsonCallbackData));
 
     const std::string action = message->at("action");
     const Handler* handler = std::ranges::find(kHandlers, action, &Handler::action);
@@ -80,7 +87,7 @@ void ZqSdkCallback::beans_add_sync(std::string_view payload) {
     // A record that leaves the balance out must not be taken for a balance of nothing.
     const auto data = ReadSdkRecord(payload, BeansAddData{.userAmount = -1});
     if (!data) return;
-    if (data->userAmount < 0) return Log::Error("beans_add_sync holds no balance");
+    if (data->userAmount < 0) return Log::Error("SDK message beans_add_sync holds no userAmount: {}", Excerpt(payload));
     PlayerData::instance().UpdateBeansNum(*data);
 }
 

@@ -25,9 +25,8 @@ void RedpacketMainUI_AirdropControl::Init() {
 
 void RedpacketMainUI_AirdropControl::StartCD() {
     if (Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
-    _cdFactor = 0;
     _airdropState = EAirdropState::CD;
-    _cdTime = static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD());
+    _cooldown.Start(static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD()));
 }
 
 void RedpacketMainUI_AirdropControl::OnUpdate() {
@@ -35,9 +34,8 @@ void RedpacketMainUI_AirdropControl::OnUpdate() {
     if (_airdropState == EAirdropState::Show) {
         _showFactor += Clock::Delta();
         if (_showFactor >= kShowSeconds) StartCD();
-    } else {
-        _cdFactor += Clock::Delta();
-        if (_cdFactor >= _cdTime) ShowAirdrop();
+    } else if (_cooldown.Count(Clock::Delta())) {
+        ShowAirdrop();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
+#include "monetization/views/overlay/Cooldown.h"
 #include "monetization/views/overlay/EAirdropState.h"
 #include "monetization/views/overlay/ShownOffers.h"
 
@@ -39,6 +40,8 @@ private:
     float _cdTime = 0;
     float _cdFactor = 0;
     float _showFactor = 0;
+    /// Counts in the first two.
+    Cooldown<float> _cooldown{_cdFactor, _cdTime};
     std::optional<RedPacketReward> _packetReward;
     ShownOffers _shownOffers;
 };

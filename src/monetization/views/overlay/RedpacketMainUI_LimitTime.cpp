@@ -26,16 +26,16 @@ void RedpacketMainUI_LimitTime::Init() {
 }
 
 void RedpacketMainUI_LimitTime::StartCD() {
-    _cdFactor = static_cast<int>(RedpacketSDKManager::Instance().getCDRewardCD());
+    _cooldown.Start(static_cast<int>(RedpacketSDKManager::Instance().getCDRewardCD()));
     _airdropState = EAirdropState::CD;
     ShowCountdown();
 }
 
 void RedpacketMainUI_LimitTime::UpdateTimer() {
     if (!_startTimer || _airdropState != EAirdropState::CD) return;
-    _cdFactor = std::max(_cdFactor, 1) - 1;
+    const bool over = _cooldown.Count(1);
     ShowCountdown();
-    if (_cdFactor == 0) ShowLimitTime();
+    if (over) ShowLimitTime();
 }
 
 void RedpacketMainUI_LimitTime::ShowCountdown() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
+#include "monetization/views/overlay/Cooldown.h"
 #include "monetization/views/overlay/EAirdropState.h"
 #include "monetization/views/overlay/ShownOffers.h"
 
@@ -37,6 +38,8 @@ private:
     bool _startTimer = false;
     /// Seconds left.
     int _cdFactor = 0;
+    /// Counts in it.
+    Cooldown<int> _cooldown{_cdFactor};
     std::optional<RedPacketReward> _packetReward;
     ShownOffers _shownOffers;
 };

@@ -20,9 +20,8 @@ void RedpacketMainUI_Three::Init() {
 }
 
 void RedpacketMainUI_Three::StartCD() {
-    _cdFactor = 0;
     _cdState = ECDState::CD;
-    _cdTime = static_cast<float>(RedpacketSDKManager::Instance().getAirFloatRewardCD());
+    _cooldown.Start(static_cast<float>(RedpacketSDKManager::Instance().getAirFloatRewardCD()));
 }
 
 void RedpacketMainUI_Three::UpdateTimer() {
@@ -32,7 +31,7 @@ void RedpacketMainUI_Three::UpdateTimer() {
             if (!slot->IsAcitve()) StartCD();
         return;
     }
-    if (_cdState == ECDState::CD && ++_cdFactor >= _cdTime) CDComplete();
+    if (_cdState == ECDState::CD && _cooldown.Count(1)) CDComplete();
     if (_cdState == ECDState::Show) ShowItem();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/reflect/Enum.h"
 #include "engine/scene/Component.h"
+#include "monetization/views/overlay/Cooldown.h"
 
 namespace gr {
 
@@ -37,6 +38,8 @@ private:
     /// Seconds: of the cooldown, and spent in it.
     float _cdTime = 0;
     float _cdFactor = 0;
+    /// Counts in them.
+    Cooldown<float> _cooldown{_cdFactor, _cdTime};
 };
 
 }  // namespace gr
