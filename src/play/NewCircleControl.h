@@ -93,6 +93,8 @@ public:
     float Expedite() const { return isexpedite ? expediteValue : 1; }
     float GetPitch() const { return 1; }
     bool IsVeer() const { return BigLevelData.IsVeer; }
+    /// The SmallLevelConfig row of the small level being played; 0 before the first.
+    int CurSmallLevelId() const { return BigLevelData.LevelID; }
     CenterTypeEnum GetBigLevelCenterType() const { return BigLevelData.CenterType; }
     /// The current small level's point of the path, and that point's grid. Null before the first level.
     C3LevelPathItem* CurCenterPathItem() const;

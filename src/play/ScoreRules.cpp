@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturate.h"
+
 namespace gr {
 
 HitType ComboWord(int breaksBefore) {
@@ -22,6 +24,14 @@ float StarBarFill(int score, std::array<int, 3> thresholds, float firstShare, fl
         from = std::max(to, 0);
     }
     return 1;
+}
+
+int BallPoints(int balls, int pointsPerBall) {
+    return Saturated(int64_t{balls} * pointsPerBall);
+}
+
+int FinalScore(int score, int ballsLeft, int pointsPerBall) {
+    return SaturatingAdd(score, BallPoints(ballsLeft, pointsPerBall));
 }
 
 }  // namespace gr

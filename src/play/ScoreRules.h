@@ -13,4 +13,11 @@ HitType ComboWord(int breaksBefore);
 /// `laterShare` further on.
 float StarBarFill(int score, std::array<int, 3> thresholds, float firstShare, float laterShare);
 
+/// What `balls` left in stock are worth at `pointsPerBall` each, held within int.
+int BallPoints(int balls, int pointsPerBall);
+
+/// The score a won big level ends with and is saved at: the points of play and those of the balls left, held
+/// within int.
+int FinalScore(int score, int ballsLeft, int pointsPerBall);
+
 }  // namespace gr

@@ -117,10 +117,12 @@ void MainMono::ShowCompletedTip() {
 
 void MainMono::ExamSmallLevel() {
     for (const CircleData& level : ConfigControl::instance().SmallLevelConf().GetAllValue()) {
-        for (const OneCircleData& ring : level.AllCircle()) {
+        for (int column = 1; const OneCircleData& ring : level.AllCircle()) {
             const bool loneGap = ring.HitState.size() == 1 && ring.HitState[0].hitNum < 0;
             if (ring.ShapeType == ShapeTypeEnum::Polygon && ring.HitState.size() < 3 && !loneGap)
-                Log::Error("{}", level.id);
+                Log::Error("SmallLevelConfig, row {}, c_{}_hit: a polygon needs three arcs or more, or a lone gap",
+                           level.id, column);
+            ++column;
         }
     }
 }

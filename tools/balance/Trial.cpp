@@ -43,7 +43,7 @@ Trial PlayOut(Playthrough& game, Style style) {
 
     const GameScore& score = *Scene::Find<NewGamePanel>()->gameScore;
     Trial trial{.won = LevelResult() == Result::won,
-                .score = score.curscore + score.BulletScore(),
+                .score = score.FinalScore(),
                 .ballsLeft = C3PlayerControl::instance().GetBallNum(),
                 .seconds = Clock::Now() - start};
     trial.stars = CommonFunc::GetStarNum(

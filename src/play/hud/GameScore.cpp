@@ -54,7 +54,11 @@ void GameScore::ClearData() {
 }
 
 int GameScore::BulletScore() const {
-    return Saturated(int64_t{C3PlayerControl::instance().GetBallNum()} * ConstData::SCORE_BULLET());
+    return BallPoints(C3PlayerControl::instance().GetBallNum(), ConstData::SCORE_BULLET());
+}
+
+int GameScore::FinalScore() const {
+    return gr::FinalScore(curscore, C3PlayerControl::instance().GetBallNum(), ConstData::SCORE_BULLET());
 }
 
 void GameScore::AddBreakScore(int curidx, int num) {
@@ -107,7 +111,7 @@ Routine GameScore::ShowBulletToScore() {
 
     // The balls come forward once the stars already earned have shown.
     const int balls = launcher.GetBallNum();
-    const int endScore = SaturatingAdd(curscore, BulletScore());
+    const int endScore = FinalScore();
     ani_buttleFly->object().SetActive(balls > 0);
     co_await Seconds(time_waitChange);
 

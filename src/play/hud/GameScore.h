@@ -49,6 +49,8 @@ public:
     void ClearData();
     /// What the balls in stock are worth.
     int BulletScore() const;
+    /// The score the big level ends with: this one and what the balls in stock are worth.
+    int FinalScore() const;
     /// Starts the win screen's count. `oldMaxScore` is the best score before this win.
     void BulletToScore(int oldMaxScore);
 

@@ -6,7 +6,6 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Saturate.h"
 #include "engine/core/TextForms.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/core/reflect/MoreValueTypes.h"
@@ -168,7 +167,7 @@ void NewGamePanel::GameWin() {
     level.PlayEnd();
     C3CameraControl::instance().MoveToSettlement();
     lastMaxScore = IsBonusLevel(curBigLevel) ? 0 : PlayerData::instance().GetLevelState(curBigLevel).maxscore;
-    SaveLevelData(SaturatingAdd(gameScore->curscore, gameScore->BulletScore()));
+    SaveLevelData(gameScore->FinalScore());
 }
 
 void NewGamePanel::SaveLevelData(int score) {

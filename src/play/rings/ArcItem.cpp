@@ -175,7 +175,8 @@ void ArcItem::OpenNestedLevel() {
     if (onelevel || !circlemaker3d->circleMeshFilter) return;
     const CircleData* record = ConfigControl::instance().SmallLevelConf().GetValueById(ArcData.levelId);
     if (!record)
-        return Log::Error("SmallLevelConfig, c_{}_hit: there is no row {} to nest", circleidx, ArcData.levelId);
+        return Log::Error("SmallLevelConfig, row {}, c_{}_hit: there is no row {} to nest",
+                          NewCircleControl::instance().CurSmallLevelId(), circleidx, ArcData.levelId);
 
     SceneObject& nested = C3SegmentPool::instance().GetLevelObject();
     nested.SetParent(&object());

@@ -8,7 +8,7 @@ namespace gr {
 DESCRIBE(C3CreateVortexAnimator, Component, OpenEffectGrid, OpenCircle, CloseEffect);
 
 void C3CreateVortexAnimator::OpenEffectGrid() {
-    Log::Error("打开网格特效");
+    Log::Info("打开网格特效");
 }
 
 void C3CreateVortexAnimator::OpenCircle() {

@@ -7,7 +7,7 @@ namespace gr {
 /// A developer's button that only shows in the log that it was pressed.
 class C3GameNextPlay : public Component {
 public:
-    void OnClickedPlay() { Log::Error("开始"); }
+    void OnClickedPlay() { Log::Info("开始"); }
 };
 
 }  // namespace gr

@@ -34,7 +34,7 @@ TEST_F(CollectionsTest, ArraysGiveChangedCopies) {
     EXPECT_EQ(Reverse(Sort(FindAll(Copy(array), IsOdd))), (Ints{3, 1, 1}));
     EXPECT_EQ(ToDictionary(array, IsOdd).at(true), 1);
     EXPECT_FALSE(ListUtility::ToDictionary(array, IsOdd));
-    EXPECT_EQ(TakeLog().size(), 1u);
+    EXPECT_THAT(TakeLog(), ElementsAre("Two elements of a list have the key true"));
 }
 
 TEST_F(CollectionsTest, ListsMayGrowWhileTheyAreWalked) {

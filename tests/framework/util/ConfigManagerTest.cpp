@@ -72,7 +72,13 @@ TEST_F(ConfigManagerTest, EachFaultGivesItsLine) {
     for (const char* json : {"{", "[]", R"({"dataMaps": 3})"})
         EXPECT_TRUE(ConfigManager::ParseData2Maps(json, 1).empty());
     EXPECT_FALSE(ConfigManager::LoadResourceConfig<TestConfig>("none"));
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("not XML"), testing::_, "没有读取到文件:Configs/none"));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("A table of texts is not XML"), HasSubstr("A table of texts: "),
+                                       "没有读取到文件:Configs/none"));
+
+    // A table read from a file is named by its path.
+    AddFile("Configs/broken.json", R"({"dataMaps": [)");
+    EXPECT_THAT(ConfigManager::LoadResourceConfig<TestConfig>("broken").value(), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::StartsWith("Configs/broken: ")));
 }
 
 TEST_F(ConfigManagerTest, TheOlderConverterHasRulesOfItsOwn) {
@@ -88,7 +94,8 @@ TEST_F(ConfigManagerTest, TheOlderConverterHasRulesOfItsOwn) {
     EXPECT_FALSE(String2Instance::Set(*made, "side", "Up"));
     EXPECT_FALSE(String2Instance::Table2Instance(TypeOf<SampleRow>(), {{"on", "true"}}));
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("[count]"), "Property [zz] function not exist in class SampleRow",
-                                       "枚举gr::SampleSide 没有值Up", HasSubstr("[on]")));
+                                       "枚举gr::SampleSide 没有值Up",
+                                       "Property [on] in class SampleRow cannot take true: it does not convert"));
 }
 
 TEST_F(ConfigManagerTest, TheRegistryIsSearchedThroughBases) {

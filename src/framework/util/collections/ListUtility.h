@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Log.h"
-#include "framework/util/collections/ArrayUtility.h"
 
 /// Walks by index, so that `func` may append to the list.
 namespace gr::ListUtility {
@@ -43,13 +45,21 @@ auto Get(List& list, size_t indx) -> decltype(&list[0]) {
     return &list[std::min(indx, list.size() - 1)];
 }
 
-/// Nothing, with a log line, if two elements have one key.
+/// Nothing, with a log line that names the key when it can, if two elements have one key.
 template <class T, class KeyOf>
 auto ToDictionary(const std::vector<T>& list, KeyOf func) {
-    std::optional map = ArrayUtility::ToDictionary(list, func);
-    if (map->size() == list.size()) return map;
-    Log::Error("Two elements of a list have the same key");
-    map.reset();
+    using Key = std::decay_t<std::invoke_result_t<KeyOf, const T&>>;
+    std::optional<std::map<Key, T>> map(std::in_place);
+    for (const T& element : list) {
+        const auto [place, added] = map->try_emplace(std::invoke(func, element), element);
+        if (added) continue;
+        if constexpr (fmt::is_formattable<Key>::value)
+            Log::Error("Two elements of a list have the key {}", place->first);
+        else
+            Log::Error("Two elements of a list have the same key");
+        map.reset();
+        break;
+    }
     return map;
 }
 

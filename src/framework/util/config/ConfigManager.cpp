@@ -23,7 +23,7 @@ DESCRIBE(ConfigManager, void, path, files, ParseData2Maps, ParseJson2Maps, Parse
 void ConfigManager::Load() {
     files.clear();
     for (const std::string& table : Resources::List(path, kExtension))
-        if (const auto text = ReadText(table)) ParseToInstances(files.emplace_back(*text));
+        if (const auto text = ReadText(table)) ParseToInstances(files.emplace_back(*text), table);
 }
 
 std::optional<std::string> ConfigManager::ReadText(std::string_view path) {
@@ -32,9 +32,9 @@ std::optional<std::string> ConfigManager::ReadText(std::string_view path) {
     return text;
 }
 
-std::vector<TextRow> ConfigManager::ParseJson2Maps(std::string_view text) {
+std::vector<TextRow> ConfigManager::ParseJson2Maps(std::string_view text, std::string_view source) {
     std::vector<TextRow> maps;
-    std::optional<Json> table = ParseJson(text, "A table of texts");
+    std::optional<Json> table = ParseJson(text, source);
     if (!table || !table->is_object() || !(*table)["dataMaps"].is_array()) return maps;
     const std::string className = CellText((*table)["class_name"]);
     for (const Json& row : (*table)["dataMaps"])
@@ -48,11 +48,11 @@ TextRow ConfigManager::ParseJson2Map(const Json& row) {
     return map;
 }
 
-std::vector<TextRow> ConfigManager::ParseXml2Map(std::string_view text) {
+std::vector<TextRow> ConfigManager::ParseXml2Map(std::string_view text, std::string_view source) {
     std::vector<TextRow> maps;
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
-        Log::Error("A table of texts is not XML: {} at byte {}", result.description(), result.offset);
+        Log::Error("{} is not XML: {} at byte {}", source, result.description(), result.offset);
         return maps;
     }
     for (const pugi::xml_node row : document.document_element()) {

@@ -33,7 +33,7 @@ public:
     template <class T>
     static std::optional<Rows<T>> Load(std::string_view path) {
         const std::optional<std::string> text = ReadText(path);
-        return text ? std::optional(ParseToInstances<T>(*text)) : std::nullopt;
+        return text ? std::optional(ParseToInstances<T>(*text, path)) : std::nullopt;
     }
     template <class T>
     static std::optional<Rows<T>> LoadResourceConfig(const std::string& path) {
@@ -44,11 +44,14 @@ public:
         return Load<T>("Configs/LevelColliderConfigs/" + path);
     }
 
-    /// From JSON. Rows that are not a `T` are left out.
+    /// What a text's log lines call it when the caller does not say which table it is.
+    static constexpr std::string_view kUnnamedTable = "A table of texts";
+
+    /// From JSON. Rows that are not a `T` are left out. `source` names the text in the log.
     template <class T = BaseConfig>
-    static Rows<T> ParseToInstances(std::string_view text) {
+    static Rows<T> ParseToInstances(std::string_view text, std::string_view source = kUnnamedTable) {
         Rows<T> rows;
-        for (const TextRow& map : ParseJson2Maps(text))
+        for (const TextRow& map : ParseJson2Maps(text, source))
             if (auto row = ParseToInstance<T>(map)) rows.push_back(std::move(row));
         return rows;
     }
@@ -58,12 +61,13 @@ public:
     }
 
     /// `fileType` 0 is XML; any other is JSON.
-    static std::vector<TextRow> ParseData2Maps(std::string_view text, int fileType) {
-        return fileType == 0 ? ParseXml2Map(text) : ParseJson2Maps(text);
+    static std::vector<TextRow> ParseData2Maps(std::string_view text, int fileType,
+                                               std::string_view source = kUnnamedTable) {
+        return fileType == 0 ? ParseXml2Map(text, source) : ParseJson2Maps(text, source);
     }
-    static std::vector<TextRow> ParseJson2Maps(std::string_view text);
+    static std::vector<TextRow> ParseJson2Maps(std::string_view text, std::string_view source = kUnnamedTable);
     static TextRow ParseJson2Map(const Json& row);
-    static std::vector<TextRow> ParseXml2Map(std::string_view text);
+    static std::vector<TextRow> ParseXml2Map(std::string_view text, std::string_view source = kUnnamedTable);
 
 private:
     static std::optional<std::string> ReadText(std::string_view path);

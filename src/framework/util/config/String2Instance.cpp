@@ -74,7 +74,8 @@ Outcome SetField(Object& obj, std::string_view name, std::string_view value) {
         return Outcome::Skipped;
     }
     const Outcome outcome = Convert(*field->type, value, field->address(&obj));
-    if (outcome == Outcome::Failed) Log::Error("Property [{}] cannot take {}: it does not convert", name, value);
+    if (outcome == Outcome::Failed)
+        Log::Error("Property [{}] in class {} cannot take {}: it does not convert", name, type.name, value);
     return outcome;
 }
 
