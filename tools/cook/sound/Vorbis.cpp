@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Of the encoder's scale from -1 to 10. At 5 the loudest sound's peak and loudness move by a few hundredths of a
-/// decibel, and a loop's seam stays as smooth as it was.
+/// Of the encoder's scale from -1 to 10. At 6 every sound keeps its loudness to a tenth of a decibel and its peak to
+/// half a decibel; below it the first samples of the sharpest breaks come out loud enough to click.
 constexpr std::string_view kQuality = "6";
 
 /// Removes its file when it goes.
