@@ -1,4 +1,6 @@
-# The game finds its assets from where the program is, so the prefix may be anywhere and may be moved.
+# The game finds its assets from where the program is, so the prefix may be anywhere and may be moved. Players get the
+# program without its symbols, which only a developer's build needs.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS glassrings DESTINATION bin)
 install(DIRECTORY ${cooked_assets} DESTINATION share/glassrings)
 install(FILES assets/Image/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME glassrings.svg)

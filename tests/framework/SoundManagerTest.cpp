@@ -1,8 +1,7 @@
-#include <cstring>
-
-#include "cook/sound/Synthesiser.h"
+#include "cook/sound/Vorbis.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDecoder.h"
 #include "framework/SoundManager.h"
 #include "support/EngineFixture.h"
 
@@ -19,7 +18,7 @@ protected:
         config.audio = AudioOutput::Loopback;
         Restart();
         const cook::Recipe tone{.seconds = 0.5, .tracks = {{.notes = {"441"}, .partials = {{1, 0, 0}}}}};
-        AddFile("tone.wav", cook::EncodeWave(cook::Synthesise(tone), tone.rate));
+        AddFile("tone.ogg", cook::EncodeVorbis(cook::Synthesise(tone), tone.rate, false));
     }
 
     static SoundManager& Sounds() { return SoundManager::instance(); }
@@ -82,31 +81,31 @@ TEST_F(SoundManagerTest, PitchChangesTheSpeed) {
 }
 
 TEST_F(SoundManagerTest, AMissingClipWarnsEachTimeAndABrokenOneIsReportedOnce) {
-    AddFile("cut.wav", Resources::ReadFile("tone", ".wav")->substr(0, 100));
+    AddFile("cut.ogg", Resources::ReadFile("tone", ".ogg")->substr(0, 100));
     for (int i = 0; i < 2; ++i) {
         Sounds().PlaySound("none");
         Sounds().PlayEffectOneShot("cut", SoundOnce, false);
     }
     EXPECT_THAT(TakeLog(),
-                ElementsAre("没有找到音效Sound/sfx/none", testing::HasSubstr("cut.wav"), "没有找到音效Sound/sfx/none"));
+                ElementsAre("没有找到音效Sound/sfx/none", testing::HasSubstr("cut.ogg"), "没有找到音效Sound/sfx/none"));
 }
 
 TEST_F(SoundManagerTest, NoSoundOfTheGameClipsOrClicksAtItsEnds) {
-    const std::vector<std::string> paths = Resources::List("Sound", ".wav");
+    const std::vector<std::string> paths = Resources::List("Sound", AudioClip::kExtension);
     ASSERT_THAT(paths, testing::Contains("Sound/bgm/Armor"));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        const std::string bytes = *Resources::ReadFile(path, ".wav");
-        const WaveData wave = ParseWave(bytes).value();
-        std::vector<int16_t> samples(wave.samples.size() / 2);
-        std::memcpy(samples.data(), wave.samples.data(), wave.samples.size());
+        const std::unique_ptr<SoundDecoder> decoder = SoundDecoder::Open(path, AudioClip::kExtension);
+        ASSERT_TRUE(decoder);
+        const std::vector<int16_t> samples = decoder->ReadAll();
+        ASSERT_EQ(samples.size(), decoder->frames() * decoder->channels());
 
         const int peak = std::max<int>(std::ranges::max(samples), -std::ranges::min(samples));
         EXPECT_GT(peak, 3000);
         EXPECT_LT(peak, 24000);
         // From its end to its start a loop must step no further than a wave of 300 Hz at its peak does.
-        const int step = samples.front() - samples[samples.size() - wave.channels];
-        EXPECT_LT(std::abs(step), peak * 2 * kPi * 300 / wave.sampleRate);
+        const int step = samples.front() - samples[samples.size() - decoder->channels()];
+        EXPECT_LT(std::abs(step), peak * 2 * kPi * 300 / decoder->sampleRate());
     }
 }
 

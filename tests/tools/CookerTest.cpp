@@ -3,6 +3,7 @@
 
 #include "cook/Cooker.h"
 #include "cook/sound/Synthesiser.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/platform/Files.h"
 #include "playtest/TemporaryFolder.h"
 
@@ -38,15 +39,18 @@ TEST_F(CookerTest, RedoesOnlyWhatChangedAndRemovesWhatLostItsSource) {
     Put("table.json", "{}");
     Put("README.md", "");
     EXPECT_EQ(cook::Cook(order).cooked, 3);
-    EXPECT_THAT(Outputs(), ElementsAre("Image", "Image/dot.png", "beep.wav", "table.json"));
+    EXPECT_THAT(Outputs(), ElementsAre("Image", "Image/dot.png", "beep.ogg", "table.json"));
     EXPECT_EQ(Files::Read(order.output / "Image/dot.png")->at(19), 10) << "the width in pixels";
+    const auto beep = SoundDecoder::FromBytes(Files::Read(order.output / "beep.ogg").value());
+    ASSERT_TRUE(beep);
+    EXPECT_EQ(beep->frames(), 4410) << "as long as its recipe, to the sample";
     EXPECT_EQ(cook::Cook(order).cooked, 0);
 
     Put("table.json", "[]");
     fs::last_write_time(order.sources / "table.json", fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::remove(order.sources / "Image/dot.svg");
     EXPECT_EQ(cook::Cook(order).cooked, 1);
-    EXPECT_THAT(Outputs(), ElementsAre("beep.wav", "table.json"));
+    EXPECT_THAT(Outputs(), ElementsAre("beep.ogg", "table.json"));
     EXPECT_EQ(Files::Read(order.output / "table.json"), "[]");
 
     order.toolTime = fs::file_time_type::clock::now() + std::chrono::hours(1);

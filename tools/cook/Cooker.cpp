@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "cook/sound/Synthesiser.h"
+#include "cook/sound/Vorbis.h"
 
 namespace gr::cook {
 namespace {
@@ -38,7 +38,7 @@ void Perform(const fs::path& from, const fs::path& to) {
     std::ifstream input(from);
     const Recipe recipe = ParseRecipe(std::string(std::istreambuf_iterator<char>(input), {}));
     std::ofstream output(to, std::ios::binary);
-    if (!(output << EncodeWave(Synthesise(recipe), recipe.rate) << std::flush))
+    if (!(output << EncodeVorbis(Synthesise(recipe), recipe.rate, recipe.loop) << std::flush))
         throw std::runtime_error("cannot write " + to.string());
 }
 
@@ -50,7 +50,7 @@ struct Rule {
 };
 
 constexpr Rule kCopy{"", "", Copy, false};
-constexpr Rule kRules[] = {{".svg", ".png", Rasterise, false}, {".sound.json", ".wav", Perform, true}, kCopy};
+constexpr Rule kRules[] = {{".svg", ".png", Rasterise, false}, {".sound.json", ".ogg", Perform, true}, kCopy};
 
 struct Job {
     fs::path source;

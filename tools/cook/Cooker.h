@@ -27,7 +27,7 @@ struct Report {
 /// Brings the output folder in line with the sources, on all processors, touching only what is out of date.
 ///
 ///     name.svg          name.png, at two pixels to a unit
-///     name.sound.json   name.wav (see sound/Recipe.h)
+///     name.sound.json   name.ogg (see sound/Recipe.h)
 ///     README*, .*       left out
 ///     anything else     copied
 Report Cook(const Order& order);

@@ -6,7 +6,11 @@
 #include <AL/alext.h>
 #include <SDL_loadso.h>
 
+#include <condition_variable>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDecoder.h"
 
 namespace gr {
 
@@ -64,11 +68,25 @@ Mixer::Mixer(AudioOutput output) {
         // A stereo clip goes to the two speakers as it is.
         alSourcei(voice.id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
+    decoded_.resize(2 * kStreamPieceFrames);
+    // The loopback mix is fed as it is rendered, so that a test hears the same at any speed.
+    if (!device_->loopback)
+        feeder_ = std::jthread([this](const std::stop_token& stop) {
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex_);
+            while (!never.wait_for(lock, stop, std::chrono::milliseconds(10), [&] { return stop.stop_requested(); }))
+                Feed();
+        });
 }
 
 Mixer::~Mixer() {
-    for (const Voice& voice : voices_) alDeleteSources(1, &voice.id);
-    for (const auto& [path, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    feeder_ = {};
+    for (Voice& voice : voices_) {
+        alDeleteSources(1, &voice.id);
+        if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
+    }
+    for (const auto& [path, sound] : sounds_)
+        if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
 }
 
 void Mixer::SetPaused(bool paused) {
@@ -77,39 +95,63 @@ void Mixer::SetPaused(bool paused) {
 
 std::vector<Vec2> Mixer::Render(int frames) {
     if (!device_ || !device_->loopback) return {};
+    // In steps shorter than a piece of a played file, so that none runs dry.
+    constexpr int kStep = kStreamPieceFrames / 4;
     std::vector<Vec2> mix(frames);
-    alcRenderSamplesSOFT(device_->handle, mix.data(), frames);
+    const std::scoped_lock lock(mutex_);
+    for (int done = 0; done < frames; done += kStep) {
+        Feed();
+        alcRenderSamplesSOFT(device_->handle, mix.data() + done, std::min(kStep, frames - done));
+    }
     return mix;
 }
 
 void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
+    const std::scoped_lock lock(mutex_);
     Voice* voice = FindFreeVoice();
-    const unsigned buffer = voice ? BufferOf(clip) : 0;
-    if (!buffer) return;
-    *voice = {voice->id, &owner, oneShot, ++started_};
-    alSourceStop(voice->id);
-    alSourcei(voice->id, AL_BUFFER, static_cast<ALint>(buffer));
-    Retune(owner);
+    const Sound sound = voice ? SoundOf(clip) : Sound{};
+    std::unique_ptr<SoundDecoder> stream =
+        sound.streamed ? SoundDecoder::Open(clip.path(), AudioClip::kExtension) : nullptr;
+    if (!sound.buffer && !stream) return;
+
+    Silence(*voice);
+    voice->owner = &owner;
+    voice->oneShot = oneShot;
+    voice->order = ++started_;
+    voice->stream = std::move(stream);
+    Apply(owner);
+    if (voice->stream) {
+        if (!voice->pieces[0]) alGenBuffers(kStreamPieces, voice->pieces.data());
+        for (const unsigned piece : voice->pieces)
+            if (!Queue(*voice, piece)) break;
+    } else {
+        alSourcei(voice->id, AL_BUFFER, static_cast<ALint>(sound.buffer));
+    }
     alSourcePlay(voice->id);
 }
 
 void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
-    for (Voice& voice : voices_) {
-        if (voice.owner != &owner || (voice.oneShot && !oneShotsToo)) continue;
-        alSourceStop(voice.id);
-        voice.owner = nullptr;
-    }
+    const std::scoped_lock lock(mutex_);
+    for (Voice& voice : voices_)
+        if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) Silence(voice);
 }
 
 void Mixer::Retune(const AudioSource& owner) {
+    const std::scoped_lock lock(mutex_);
+    Apply(owner);
+}
+
+void Mixer::Apply(const AudioSource& owner) {
     // Two speakers count as standing 30 degrees to either side.
     const float azimuth = glm::radians(30.0f) * owner.pan();
-    for (const Voice& voice : voices_) {
+    for (Voice& voice : voices_) {
         if (voice.owner != &owner) continue;
+        voice.loop = owner.loop() && !voice.oneShot;
         alSourcef(voice.id, AL_GAIN, owner.volume());
         alSourcef(voice.id, AL_PITCH, owner.pitch());
         alSource3f(voice.id, AL_POSITION, std::sin(azimuth), 0, -std::cos(azimuth));
-        alSourcei(voice.id, AL_LOOPING, owner.loop() && !voice.oneShot);
+        // A played file loops as it is decoded.
+        alSourcei(voice.id, AL_LOOPING, voice.loop && !voice.stream);
     }
 }
 
@@ -118,26 +160,70 @@ Mixer::Voice* Mixer::FindFreeVoice() {
     for (Voice& voice : voices_) {
         ALint state = AL_STOPPED;
         alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING) return &voice;
+        // A played file is heard until it has been fed to its end, even while it waits for its next piece.
+        if (state != AL_PLAYING && !voice.stream) return &voice;
         if (voice.oneShot && (!oldest || voice.order < oldest->order)) oldest = &voice;
     }
     return oldest;
 }
 
-unsigned Mixer::BufferOf(const AudioClip& clip) {
-    const auto [entry, isNew] = buffers_.try_emplace(clip.path(), 0);
-    unsigned& buffer = entry->second;
-    if (!isNew) return buffer;
+const Mixer::Sound& Mixer::SoundOf(const AudioClip& clip) {
+    const auto [entry, isNew] = sounds_.try_emplace(clip.path());
+    Sound& sound = entry->second;
+    if (!isNew) return sound;
 
-    const std::string bytes = Resources::ReadFile(clip.path(), AudioClip::kExtension).value_or("");
-    if (const std::optional<WaveData> wave = ParseWave(bytes)) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, wave->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave->samples.data(),
-                     static_cast<ALsizei>(wave->samples.size()), wave->sampleRate);
+    const std::unique_ptr<SoundDecoder> decoder = SoundDecoder::Open(clip.path(), AudioClip::kExtension);
+    if (!decoder) {
+        Log::Error("{}{} is not an Ogg Vorbis file", clip.path(), AudioClip::kExtension);
+    } else if (static_cast<double>(decoder->frames()) > kLongestDecodedSeconds * decoder->sampleRate()) {
+        sound.streamed = true;
     } else {
-        Log::Error("{}{} is not a 16-bit WAV file", clip.path(), AudioClip::kExtension);
+        const std::vector<int16_t> samples = decoder->ReadAll();
+        alGenBuffers(1, &sound.buffer);
+        alBufferData(sound.buffer, decoder->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), decoder->sampleRate());
     }
-    return buffer;
+    return sound;
+}
+
+void Mixer::Silence(Voice& voice) {
+    alSourceStop(voice.id);
+    // Takes the pieces of a played file off the source's queue.
+    alSourcei(voice.id, AL_BUFFER, 0);
+    voice.owner = nullptr;
+    voice.stream.reset();
+}
+
+bool Mixer::Queue(Voice& voice, unsigned piece) {
+    SoundDecoder& stream = *voice.stream;
+    const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * stream.channels()), voice.loop);
+    if (frames == 0) return false;
+    alBufferData(piece, stream.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
+                 static_cast<ALsizei>(frames * stream.channels() * sizeof(int16_t)), stream.sampleRate());
+    alSourceQueueBuffers(voice.id, 1, &piece);
+    return true;
+}
+
+void Mixer::Feed() {
+    for (Voice& voice : voices_) {
+        if (!voice.stream) continue;
+        ALint heard = 0;
+        alGetSourcei(voice.id, AL_BUFFERS_PROCESSED, &heard);
+        for (; heard > 0; --heard) {
+            unsigned piece = 0;
+            alSourceUnqueueBuffers(voice.id, 1, &piece);
+            Queue(voice, piece);
+        }
+        ALint queued = 0, state = AL_STOPPED;
+        alGetSourcei(voice.id, AL_BUFFERS_QUEUED, &queued);
+        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        if (queued == 0) {
+            Silence(voice);
+        } else if (state == AL_STOPPED) {
+            // It ran dry, as when the machine was too busy to feed it: it goes on from where the gap began.
+            alSourcePlay(voice.id);
+        }
+    }
 }
 
 }  // namespace gr

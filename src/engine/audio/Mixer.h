@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -13,6 +16,7 @@ namespace gr {
 
 class AudioClip;
 class AudioSource;
+class SoundDecoder;
 
 /// The sound device and its voices. Game code plays through an AudioSource.
 class Mixer : public Service<Mixer> {
@@ -21,6 +25,11 @@ public:
     static constexpr int kLoopbackRate = 44100;
     /// When more sounds than this overlap, the oldest one-shot gives way.
     static constexpr int kVoiceCount = 32;
+    /// A clip longer than this is decoded from its file while it plays, so that it never lies decoded in memory.
+    static constexpr double kLongestDecodedSeconds = 4;
+    /// A played file is decoded ahead into this many pieces of this many frames.
+    static constexpr int kStreamPieces = 4;
+    static constexpr int kStreamPieceFrames = 4096;
 
     explicit Mixer(AudioOutput output);
     ~Mixer();
@@ -38,7 +47,18 @@ private:
         unsigned id = 0;
         const AudioSource* owner = nullptr;
         bool oneShot = false;
+        bool loop = false;
         uint64_t order = 0;
+        /// What a played file is decoded from, and the device's buffers that it is decoded into; none for a clip that
+        /// is decoded whole.
+        std::unique_ptr<SoundDecoder> stream;
+        std::array<unsigned, kStreamPieces> pieces{};
+    };
+
+    /// How a clip is heard: from a buffer that holds all of it, or from its file. Neither for one that cannot be read.
+    struct Sound {
+        unsigned buffer = 0;
+        bool streamed = false;
     };
 
     void Start(const AudioSource& owner, const AudioClip& clip, bool oneShot);
@@ -46,15 +66,24 @@ private:
     /// Applies the source's settings to all that it is playing.
     void Retune(const AudioSource& owner);
 
+    void Apply(const AudioSource& owner);
     Voice* FindFreeVoice();
-    /// 0 for a clip that cannot be read.
-    unsigned BufferOf(const AudioClip& clip);
+    const Sound& SoundOf(const AudioClip& clip);
+    void Silence(Voice& voice);
+    /// Decodes the next piece of a played file into `piece` and queues it. False at the end of the file.
+    bool Queue(Voice& voice, unsigned piece);
+    /// Refills the pieces that have been heard.
+    void Feed();
 
     struct Device;
     std::unique_ptr<Device> device_;
     std::vector<Voice> voices_;
-    std::map<std::string, unsigned> buffers_;
+    std::map<std::string, Sound> sounds_;
+    std::vector<int16_t> decoded_;
     uint64_t started_ = 0;
+    /// The device plays on its own thread, so this one feeds its played files, while the game may be busy.
+    std::mutex mutex_;
+    std::jthread feeder_;
 };
 
 }  // namespace gr

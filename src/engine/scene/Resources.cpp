@@ -30,8 +30,12 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::string_vie
     return std::nullopt;
 }
 
+bool Resources::InMemory(std::string_view path, std::string_view extension) {
+    return Get().memoryFiles_.contains(FileName(path, extension));
+}
+
 bool Resources::HasFile(std::string_view path, std::string_view extension) {
-    return Get().memoryFiles_.contains(FileName(path, extension)) || Locate(path, extension);
+    return InMemory(path, extension) || Locate(path, extension);
 }
 
 std::optional<std::string> Resources::ReadFile(std::string_view path, std::string_view extension) {

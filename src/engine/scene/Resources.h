@@ -66,6 +66,8 @@ public:
     }
 
     static bool HasFile(std::string_view path, std::string_view extension);
+    /// Whether the file is one added by AddFile.
+    static bool InMemory(std::string_view path, std::string_view extension);
     /// The file's bytes. A missing file is not logged.
     static std::optional<std::string> ReadFile(std::string_view path, std::string_view extension);
     /// Where the file is on disk, for libraries that read or map it themselves.

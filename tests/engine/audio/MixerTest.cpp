@@ -1,0 +1,123 @@
+#include "cook/sound/Vorbis.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "support/EngineFixture.h"
+
+namespace gr {
+namespace {
+
+constexpr int kRate = Mixer::kLoopbackRate;
+constexpr double kHertz = 441;
+/// Longer than a clip that is decoded whole, and a whole number of waves, so that it loops smoothly.
+constexpr double kSeconds = Mixer::kLongestDecodedSeconds + 1;
+
+/// A steady sine on each channel, at the given levels.
+std::string Sine(std::vector<float> levels) {
+    cook::Channels channels;
+    for (const float level : levels) {
+        std::vector<float>& samples = channels.emplace_back(static_cast<size_t>(kSeconds * kRate));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = level * static_cast<float>(std::sin(2 * kPi * kHertz * static_cast<double>(i) / kRate));
+    }
+    return cook::EncodeVorbis(channels, kRate, true);
+}
+
+/// Plays clips too long to be decoded whole, and listens to the real mix.
+class MixerTest : public EngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        stereo = Sine({0.4f, 0.2f});
+        mono = Sine({0.4f});
+    }
+
+    void SetUp() override {
+        config.audio = AudioOutput::Loopback;
+        Restart();
+        AddFile("stereo.ogg", stereo);
+        AddFile("mono.ogg", mono);
+        source = &Scene::Create("Speaker").Add<AudioSource>();
+    }
+
+    void Play(std::string_view clip, bool loop) {
+        source->clip = Resources::Load<AudioClip>(clip);
+        source->SetLoop(loop);
+        source->Play();
+    }
+
+    static std::vector<Vec2> Hear(double seconds) { return Mixer::Get().Render(static_cast<int>(seconds * kRate)); }
+
+    /// The root-mean-square level of each side.
+    static Vec2 Level(std::span<const Vec2> mix) {
+        Vec2 energy(0);
+        for (const Vec2& frame : mix) energy += frame * frame;
+        return glm::sqrt(energy / static_cast<float>(mix.size()));
+    }
+
+    static int UpwardCrossings(std::span<const Vec2> mix) {
+        int count = 0;
+        for (size_t i = 1; i < mix.size(); ++i) count += mix[i - 1].x < 0 && mix[i].x >= 0;
+        return count;
+    }
+
+    static inline std::string stereo, mono;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(MixerTest, AStreamedLoopGoesRoundWithoutAGapOrAClick) {
+    Play("stereo", true);
+    const std::vector<Vec2> mix = Hear(2.5 * kSeconds);
+
+    const Vec2 steady = Level(std::span(mix).subspan(kRate, kRate));
+    EXPECT_NEAR(steady.x / steady.y, 2, 0.05) << "each channel stays on its own side";
+    constexpr size_t kWindow = kRate / 100;
+    for (size_t start = 0; start + kWindow <= mix.size(); start += kWindow) {
+        const Vec2 level = Level(std::span(mix).subspan(start, kWindow));
+        ASSERT_NEAR(level.x / steady.x, 1, 0.05) << "at " << static_cast<double>(start) / kRate << " s";
+    }
+    // A sine steps no further from one sample to the next than its slope at the crossing allows, give or take the
+    // encoder's noise; a gap or a piece heard twice steps much further.
+    const float slope = std::sqrt(2.0f) * steady.x * static_cast<float>(2 * kPi * kHertz / kRate);
+    for (size_t i = 1; i < mix.size(); ++i)
+        ASSERT_LT(std::abs(mix[i].x - mix[i - 1].x), 1.5f * slope) << "at " << static_cast<double>(i) / kRate << " s";
+}
+
+TEST_F(MixerTest, AStreamedClipEndsOrStopsAndIsHeardAgainFromItsStart) {
+    Play("mono", false);
+    const float loud = Level(Hear(1)).x;
+    EXPECT_NEAR(Level(Hear(kSeconds - 1.1)).x, loud, 0.02 * loud) << "it is heard to its end";
+    Hear(0.2);
+    EXPECT_LT(Level(Hear(0.5)).x, 0.01f * loud) << "it ends once";
+
+    Play("mono", true);
+    Hear(1);
+    source->Stop();
+    EXPECT_LT(Level(Hear(0.5)).x, 0.01f * loud);
+
+    source->PlayOneShot(*Resources::Load<AudioClip>("mono"));
+    Hear(kSeconds + 0.1);
+    EXPECT_LT(Level(Hear(0.5)).x, 0.01f * loud) << "a one-shot never loops";
+}
+
+TEST_F(MixerTest, AStreamedClipKeepsItsSourcesVolumePitchAndPan) {
+    Play("mono", true);
+    const Vec2 full = Level(Hear(0.5));
+    EXPECT_NEAR(full.x / full.y, 1, 0.01);
+
+    source->SetVolume(0.5f);
+    Hear(0.05);
+    EXPECT_NEAR(Level(Hear(0.5)).x / full.x, 0.5, 0.02);
+    source->SetPan(-1);
+    Hear(0.05);
+    const Vec2 left = Level(Hear(0.5));
+    EXPECT_GT(left.x, 3 * left.y);
+
+    source->SetPitch(2);
+    Hear(0.05);
+    EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3);
+    Hear(kSeconds);
+    EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3) << "and goes round at that speed";
+}
+
+}  // namespace
+}  // namespace gr
