@@ -96,6 +96,8 @@ int GameScore::StoredBest() const {
 void GameScore::BulletToScore(int oldMaxScore) {
     StopAllRoutines();
     HideIcons();
+    // The balls left come forward only after the stars already earned, also when an earlier count left them shown.
+    ani_buttleFly->object().SetActive(false);
     starItem->SetValue(0, 0);
     for (const Ref<SceneObject>& button : btns) button->SetLocalScale(Vec3(0));
     g_maxScore->SetValue(oldMaxScore);
