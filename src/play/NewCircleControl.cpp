@@ -16,6 +16,7 @@
 #include "play/hud/NewGamePanel.h"
 #include "play/props/GamePropCube.h"
 #include "play/rings/CircleItem.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/guide/GuidePanel.h"
 #include "shell/panels/UIPanelManager.h"
 #include "shell/settings/SettingPanel.h"
@@ -74,9 +75,25 @@ void NewCircleControl::IniGlassMaterial() {
 
 void NewCircleControl::SetGamePlay(bool state) {
     isGamePlay = state;
-    if (!state) isexpedite = false;
+    if (!state) {
+        isexpedite = false;
+        heldGuides_.clear();
+    }
     eventUpdateGameState(state);
     if (state) C3PlayerControl::instance().RecheckStock();
+}
+
+void NewCircleControl::OnUpdate() {
+    // A frame late, so that a panel that lets go of its pause on its way home has left the level first.
+    if (ispause || heldGuides_.empty()) return;
+    for (const int id : std::exchange(heldGuides_, {})) GuideManager::instance().ShowGuide(id);
+}
+
+void NewCircleControl::AskGuide(int guideId) {
+    if (ispause)
+        heldGuides_.push_back(guideId);
+    else
+        GuideManager::instance().ShowGuide(guideId);
 }
 
 void NewCircleControl::HoldPause(PauseBy holder, bool state) {

@@ -91,7 +91,6 @@ void NewGamePanel::OnClosePanel(const PanelArgs& obj) {
 
 void NewGamePanel::ResetData(int level) {
     StopAllRoutines();
-    openingGuidesDue_ = false;
     NewCircleControl::instance().SetGamePlay(false);
     NewCircleControl::instance().ClearPropCube();
     failedReviveCount = 0;
@@ -141,7 +140,6 @@ void NewGamePanel::NewCircleControl_eventUpdateGameState(bool state) {
 }
 
 void NewGamePanel::OnUpdate() {
-    AskOpeningGuides();
     if (!isstartTiming || !NewCircleControl::instance().IsGamePlay()) return;
     curtime += Clock::Delta() * 1000;
     if (curtime >= kPropCubeMilliseconds && !std::exchange(cubeOffered_, true))

@@ -127,8 +127,6 @@ private:
     void SetGamePanel(bool state);
     void UpdateLevelName();
     void ResetTime();
-    /// The tutorial steps of the HUD's opening, once no panel pauses the level.
-    void AskOpeningGuides();
 
     static inline int _endCount = 0;
 
@@ -140,7 +138,6 @@ private:
     /// Play is on, paused or not.
     bool isstartTiming = false;
     bool cubeOffered_ = false;
-    bool openingGuidesDue_ = false;
 };
 
 }  // namespace gr

@@ -39,21 +39,13 @@ void NewGamePanel::SetGamePanel(bool state) {
 }
 
 void NewGamePanel::OpenEnd() {
-    openingGuidesDue_ = true;
-    AskOpeningGuides();
-}
-
-// Asked for while a panel pauses the level, the steps would open over that panel: they wait until it has closed.
-void NewGamePanel::AskOpeningGuides() {
-    if (!openingGuidesDue_ || NewCircleControl::instance().IsPause()) return;
-    openingGuidesDue_ = false;
     using namespace GuideId;
-    GuideManager& guides = GuideManager::instance();
-    if (InTutorial(2)) guides.ShowGuide(kSpeedUp);
+    NewCircleControl& level = NewCircleControl::instance();
+    if (InTutorial(2)) level.AskGuide(kSpeedUp);
     if (InTutorial(1))
-        for (const int id : {kScore, kStock}) guides.ShowGuide(id);
+        for (const int id : {kScore, kStock}) level.AskGuide(id);
     if (InTutorial(0))
-        for (const int id : {kCenter, kRing, kFire}) guides.ShowGuide(id);
+        for (const int id : {kCenter, kRing, kFire}) level.AskGuide(id);
 }
 
 void NewGamePanel::UpdateBulletNum() {

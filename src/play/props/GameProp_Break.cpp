@@ -48,7 +48,7 @@ void GameProp_Break::SetPropCount(int count) {
     img_prop->fillAmount = Charged() ? 1 : 0;
     obj_lightbg->SetActive(Charged());
     animator_handletips->Play(Charged() ? "btn_tips" : "btn_idle");
-    if (Charged() && NewCircleControl::instance().isGamePlay) GuideManager::instance().ShowGuide(GuideId::kSkill);
+    if (Charged() && NewCircleControl::instance().isGamePlay) NewCircleControl::instance().AskGuide(GuideId::kSkill);
 }
 
 // These two steps end only through the HUD, which goes when play stops. Left up, they would lock the player out.
@@ -57,7 +57,7 @@ void GameProp_Break::NewCircleControl_eventUpdateGameState(bool state) {
     if (!state)
         for (const int id : {GuideId::kHoldFire, GuideId::kSkill}) guides.WithdrawGuide(id);
     else if (Charged())
-        guides.ShowGuide(GuideId::kSkill);
+        NewCircleControl::instance().AskGuide(GuideId::kSkill);
 }
 
 void GameProp_Break::OnBreakGlass(int curidx) {
@@ -99,7 +99,7 @@ void GameProp_Break::OnClickedContinuous() {
 }
 
 Routine GameProp_Break::FireContinuous() {
-    GuideManager::instance().ShowGuide(GuideId::kHoldFire);
+    NewCircleControl::instance().AskGuide(GuideId::kHoldFire);
     SetPropCount(0);
     IsContinuous = true;
     UpdateContinuousState();
