@@ -303,7 +303,10 @@ void NewCircleControl::CloseCreateEffect() {
     SetGamePlay(true);
 
     const bool redBall = NewGamePanel::curBigLevel > 1 && SdkParams::instance().CheckRedPacketRedBallReward();
-    if (redBall) C3PlayerControl::instance().SetRedBall();
+    if (redBall)
+        C3PlayerControl::instance().SetRedBall();
+    else
+        C3PlayerControl::instance().DropSpentRedBall();
     if (curlevelIdx == 0 && GameADManager::VideosOffered()) OfferSkinTryOut(redBall);
 }
 

@@ -260,6 +260,10 @@ void C3PlayerControl::SetRedBall() {
     redball_->SetColor(ballskin, IsRedBall(*redball_));
 }
 
+void C3PlayerControl::DropSpentRedBall() {
+    if (redball_ && !IsRedBall(*redball_)) std::exchange(redball_, nullptr)->SetColor(ballskin);
+}
+
 bool C3PlayerControl::IsRedBall(const C3Ball& ball) const {
     return redball_.get() == &ball && SdkParams::instance().IsRedPacketBall();
 }

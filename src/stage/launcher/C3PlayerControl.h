@@ -107,6 +107,9 @@ public:
     void SetBallColor(const BulletSkinValue& skinval);
     /// Makes the next ball the red-packet ball, if one is due. It is the only one that wears that model.
     void SetRedBall();
+    /// A red ball whose offer has gone, as one that came back unfired can outlive it, wears the skin again: fired, it
+    /// would claim nothing.
+    void DropSpentRedBall();
     void CloseBallShow();
     void PlayIn() { Slide(player_in, 0); }
     void PlayOut() { Slide(player_out, 0.5f); }

@@ -1,5 +1,6 @@
 #include "stage/launcher/C3PlayerControl.h"
 
+#include "monetization/sdk/SdkParams.h"
 #include "support/PlayFixture.h"
 
 namespace gr {
@@ -79,6 +80,28 @@ TEST_F(C3PlayerControlTest, AReplacedPreviewSinksAndGoes) {
     Run(0.2f);
     EXPECT_FALSE(first);
     EXPECT_EQ(holder.children().size(), 1u);
+}
+
+TEST_F(C3PlayerControlTest, OnlyTheRedBallWearsTheRedPacketAndOnlyWhileItsOfferWaits) {
+    const auto isRed = [](const Ref<C3Ball>& ball) {
+        const auto holds = [](const auto& self, const SceneObject& object) -> bool {
+            return object.name == "hongbao" ||
+                   std::ranges::any_of(object.children(), [&](const SceneObject* child) { return self(self, *child); });
+        };
+        return holds(holds, ball->object());
+    };
+    SdkParams::instance().RedPacketBall = RedPacketReward{.configId = "a", .sourceId = 6};
+    Launcher().SetRedBall();
+    const Ref<C3Ball> red = Launcher().FireBalls.front();
+    EXPECT_TRUE(isRed(red));
+    for (size_t i = 1; i < Launcher().FireBalls.size(); ++i) EXPECT_FALSE(isRed(Launcher().FireBalls[i]));
+
+    // Still due, it stays red; gone, as when the next small level finds no offer, it wears the skin.
+    Launcher().DropSpentRedBall();
+    EXPECT_TRUE(isRed(red));
+    SdkParams::instance().RedPacketBall.reset();
+    Launcher().DropSpentRedBall();
+    EXPECT_FALSE(isRed(red));
 }
 
 }  // namespace
