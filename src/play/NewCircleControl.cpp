@@ -77,23 +77,10 @@ void NewCircleControl::SetGamePlay(bool state) {
     isGamePlay = state;
     if (!state) {
         isexpedite = false;
-        heldGuides_.clear();
+        GuideManager::instance().PlayStopped();
     }
     eventUpdateGameState(state);
     if (state) C3PlayerControl::instance().RecheckStock();
-}
-
-void NewCircleControl::OnUpdate() {
-    // A frame late, so that a panel that lets go of its pause on its way home has left the level first.
-    if (ispause || heldGuides_.empty()) return;
-    for (const int id : std::exchange(heldGuides_, {})) GuideManager::instance().ShowGuide(id);
-}
-
-void NewCircleControl::AskGuide(int guideId) {
-    if (ispause)
-        heldGuides_.push_back(guideId);
-    else
-        GuideManager::instance().ShowGuide(guideId);
 }
 
 void NewCircleControl::HoldPause(PauseBy holder, bool state) {
@@ -101,6 +88,7 @@ void NewCircleControl::HoldPause(PauseBy holder, bool state) {
     ispause = pauseHolders_.any();
     // Hits are refused during a pause, so a ball that flew on would be lost.
     Physics::Get().paused = ispause;
+    GuideManager::instance().SetPaused(ispause);
     if (IsGamePlay()) C3PlayerControl::instance().RecheckStock();
 }
 

@@ -89,9 +89,6 @@ public:
     void HoldPause(PauseBy holder, bool state);
     /// The in-game panel's own pause.
     void eventGamePause(bool state) { HoldPause(PauseBy::Level, state); }
-    /// Asks the tutorial for a step. While a panel pauses the level the step waits until none does, since opened then
-    /// it would cover that panel; a step still waiting when play stops is dropped.
-    void AskGuide(int guideId);
     void SetExpediteState(bool state) { isexpedite = state; }
     float Expedite() const { return isexpedite ? expediteValue : 1; }
     float GetPitch() const { return 1; }
@@ -193,7 +190,6 @@ private:
     DESCRIBED
 
     void OnStart() override;
-    void OnUpdate() override;
 
     void IniGlassMaterial();
     /// Takes a free centre and puts it there, hidden.
@@ -221,8 +217,6 @@ private:
     int isreplace = 0;
     /// By PauseBy.
     std::bitset<4> pauseHolders_;
-    /// Tutorial steps asked for during a pause, in the order asked.
-    std::vector<int> heldGuides_;
     /// In game time.
     std::vector<float> hittimelist;
 

@@ -18,7 +18,7 @@ void GameFire::OnPointDown() {
     if (GameProp_Break::IsContinuous) {
         StopAllRoutines();
         StartRoutine(FireContinuous());
-    } else if (level.CanFire() &&
+    } else if (level.CanFire() && !GuideManager::instance().StepsDue() &&
                (!NewGamePanel::InTutorial(1) || PlayerData::instance().GetGuideState(GuideId::kCenter))) {
         Fire();
     }
@@ -27,7 +27,7 @@ void GameFire::OnPointDown() {
 Routine GameFire::FireContinuous() {
     GuideManager::instance().CloseGuide(GuideId::kHoldFire);
     while (GameProp_Break::IsContinuous) {
-        if (NewCircleControl::instance().IsGamePlay()) {
+        if (NewCircleControl::instance().IsGamePlay() && !GuideManager::instance().StepsDue()) {
             C3PlayerControl::instance().SetPropType(PropBreakType::Continuous);
             Fire();
         }

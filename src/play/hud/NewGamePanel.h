@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,10 @@ public:
     // For the HUD's clips.
     void OpenGameGold() { eventUpdateGameGoldState(true); }
     void CloseGameGold() { eventUpdateGameGoldState(false); }
+    /// Asks for the tutorial's steps of this small level's opening.
     void OpenEnd();
+    /// Those steps, in the order asked.
+    static std::span<const int> OpeningSteps();
 
     void UpdateBulletNum();
     void UpdateLevelProgress();

@@ -25,6 +25,8 @@ void NewGamePanel::SetGamePanel(bool state) {
     // A hidden HUD plays nothing, and leaves the gold counter where it is.
     const bool shown = animator_gamepanel->object().active();
     if (state) {
+        // The clip asks for the steps at its end, and the HUD takes touches from its start.
+        if (shown) GuideManager::instance().ExpectSteps(OpeningSteps());
         if (shown) animator_gamepanel->Play("gamepanel_open");
         C3CameraControl::instance().PlayBorderOpen();
         C3PlayerControl::instance().PlayIn();
@@ -38,14 +40,17 @@ void NewGamePanel::SetGamePanel(bool state) {
     C3PlayerControl::instance().PlayOut();
 }
 
-void NewGamePanel::OpenEnd() {
+std::span<const int> NewGamePanel::OpeningSteps() {
     using namespace GuideId;
-    NewCircleControl& level = NewCircleControl::instance();
-    if (InTutorial(2)) level.AskGuide(kSpeedUp);
-    if (InTutorial(1))
-        for (const int id : {kScore, kStock}) level.AskGuide(id);
-    if (InTutorial(0))
-        for (const int id : {kCenter, kRing, kFire}) level.AskGuide(id);
+    static constexpr int kSecond[] = {kSpeedUp}, kFirst[] = {kScore, kStock}, kZeroth[] = {kCenter, kRing, kFire};
+    if (InTutorial(2)) return kSecond;
+    if (InTutorial(1)) return kFirst;
+    if (InTutorial(0)) return kZeroth;
+    return {};
+}
+
+void NewGamePanel::OpenEnd() {
+    for (const int id : OpeningSteps()) GuideManager::instance().ShowGuide(id);
 }
 
 void NewGamePanel::UpdateBulletNum() {

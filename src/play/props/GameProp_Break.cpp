@@ -48,16 +48,11 @@ void GameProp_Break::SetPropCount(int count) {
     img_prop->fillAmount = Charged() ? 1 : 0;
     obj_lightbg->SetActive(Charged());
     animator_handletips->Play(Charged() ? "btn_tips" : "btn_idle");
-    if (Charged() && NewCircleControl::instance().isGamePlay) NewCircleControl::instance().AskGuide(GuideId::kSkill);
+    if (Charged() && NewCircleControl::instance().isGamePlay) GuideManager::instance().ShowGuide(GuideId::kSkill);
 }
 
-// These two steps end only through the HUD, which goes when play stops. Left up, they would lock the player out.
 void GameProp_Break::NewCircleControl_eventUpdateGameState(bool state) {
-    GuideManager& guides = GuideManager::instance();
-    if (!state)
-        for (const int id : {GuideId::kHoldFire, GuideId::kSkill}) guides.WithdrawGuide(id);
-    else if (Charged())
-        NewCircleControl::instance().AskGuide(GuideId::kSkill);
+    if (state && Charged()) GuideManager::instance().ShowGuide(GuideId::kSkill);
 }
 
 void GameProp_Break::OnBreakGlass(int curidx) {
@@ -70,7 +65,7 @@ void GameProp_Break::OnBreakGlass(int curidx) {
 }
 
 void GameProp_Break::OnClickedOneArc() {
-    if (!NewCircleControl::instance().IsGamePlay() || propCount <= 0) return;
+    if (!NewCircleControl::instance().IsGamePlay() || propCount <= 0 || GuideManager::instance().StepsDue()) return;
     SetPropCount(propCount - 1);
     C3PlayerControl::instance().SetPropType(PropBreakType::Arc);
     SoundManager::PlayOnce(sound_ball);
@@ -99,7 +94,7 @@ void GameProp_Break::OnClickedContinuous() {
 }
 
 Routine GameProp_Break::FireContinuous() {
-    NewCircleControl::instance().AskGuide(GuideId::kHoldFire);
+    GuideManager::instance().ShowGuide(GuideId::kHoldFire);
     SetPropCount(0);
     IsContinuous = true;
     UpdateContinuousState();

@@ -116,9 +116,9 @@ void ArcItem::ClearArc() {
 void ArcItem::OnEnable() {
     switch (ArcData.arcType) {
         case ArcTypeEnum::Nomal:
-            if (!canhit) NewCircleControl::instance().AskGuide(GuideId::kUnbreakable);
+            if (!canhit) GuideManager::instance().ShowGuide(GuideId::kUnbreakable);
             if (NewGamePanel::InTutorial(2) && _iscolor && !_isgold)
-                NewCircleControl::instance().AskGuide(GuideId::kBulletArc);
+                GuideManager::instance().ShowGuide(GuideId::kBulletArc);
             break;
         case ArcTypeEnum::Alpha:
             StartRoutine(UpdateAlpha());
@@ -227,7 +227,7 @@ void ArcItem::CollisionEnter(SceneObject& obj_collision) {
             BallIsNomal(*ball);
         C3PlayerControl::instance().CloseBall(*ball, obj_collision);
     }
-    if (NewGamePanel::InTutorial(0)) NewCircleControl::instance().AskGuide(GuideId::kCenter);
+    if (NewGamePanel::InTutorial(0)) GuideManager::instance().ShowGuide(GuideId::kCenter);
 }
 
 void ArcItem::BallIsNomal(C3Ball& ball) {

@@ -5,14 +5,16 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiPoints.h"
+#include "engine/ui/controls/Control.h"
 
 namespace gr {
 
 DESCRIBE(CircleShaderController, Component, _shrinkTime, ClearCircle, SetNoCatch, Target, nocatch, _radius,
          _currentRadius);
 
-void CircleShaderController::SetShowGuide(SceneObject& trans) {
+void CircleShaderController::SetShowGuide(SceneObject& trans, const SceneObject* lit) {
     Target = trans;
+    Lit = lit;
     nocatch = false;
 
     const Rect target = trans.rect()->worldBounds();
@@ -26,11 +28,20 @@ void CircleShaderController::SetShowGuide(SceneObject& trans) {
 
 void CircleShaderController::ClearCircle() {
     Target = nullptr;
+    Lit = nullptr;
     material().SetFloat("_Slider", 0);
 }
 
 bool CircleShaderController::IsRaycastLocationValid(Vec2 screenPoint, const Camera*) const {
-    return !Target || nocatch || !ContainsScreenPoint(*Target, screenPoint);
+    if (!Target || nocatch || !ContainsScreenPoint(*Target, screenPoint)) return true;
+    return Lit && !OnLitControl(screenPoint);
+}
+
+bool CircleShaderController::OnLitControl(Vec2 screenPoint) const {
+    return std::ranges::any_of(Lit->GetAllInChildren<Control>(), [&](const Control* control) {
+        return control->running() && !control->object().collapsed() &&
+               control->TakesTouch(ScreenToLocal(control->object(), screenPoint));
+    });
 }
 
 void CircleShaderController::OnUpdate() {

@@ -14,8 +14,9 @@ public:
     /// Roughly the seconds in which it closes in.
     float _shrinkTime = 0.2f;
 
-    /// `trans` is an object of the UI.
-    void SetShowGuide(SceneObject& trans);
+    /// `trans` is an object of the UI. With `lit`, a touch in the hole passes only where one of the controls of `lit`
+    /// (or below it) takes it, so that a touch beside the lit button does not reach what lies under it.
+    void SetShowGuide(SceneObject& trans, const SceneObject* lit = nullptr);
     /// Stops touches in the hole too, until the next target.
     void SetNoCatch() { nocatch = true; }
     void ClearCircle();
@@ -27,8 +28,10 @@ private:
 
     void OnUpdate() override;
     Material& material() const;
+    bool OnLitControl(Vec2 screenPoint) const;
 
     Ref<SceneObject> Target;
+    Ref<const SceneObject> Lit;
     bool nocatch = false;
     // In canvas units.
     float _radius = 0;

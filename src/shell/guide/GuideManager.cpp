@@ -4,6 +4,7 @@
 #include "data/tables/ConfigControl.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "framework/time/Scheduler.h"
 #include "shell/guide/GuidePanel.h"
 #include "shell/panels/UIPanelManager.h"
 
@@ -17,7 +18,7 @@ void AppendOnce(std::vector<int>& ids, int id) {
 }  // namespace
 
 DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList,
-         guideCamera);
+         guideCamera, StepsDue, paused_, due_);
 
 void GuideManager::ShowGuide(int guideId) {
     GuideList.push_back(guideId);
@@ -28,7 +29,13 @@ void GuideManager::CloseGuide(int guideId) {
     GuidePanel* panel = Panel();
     if (!panel || panel->GetCurGuideIdx() != guideId) return;
     PlayerData::instance().SetGuideState(guideId);
-    panel->ClosePanel();
+    GoOn();
+}
+
+void GuideManager::GoOn() {
+    UpdateGuideList();
+    if (NextGuide()) return;
+    if (GuidePanel* panel = Panel()) panel->ClosePanel();
 }
 
 void GuideManager::WithdrawGuide(int guideId) {
@@ -38,6 +45,7 @@ void GuideManager::WithdrawGuide(int guideId) {
 }
 
 bool GuideManager::NextGuide() {
+    if (paused_) return false;
     while (!GuideList.empty())
         if (ExamGuide()) return true;
     SetGuideCamera(false);
@@ -47,6 +55,8 @@ bool GuideManager::NextGuide() {
 bool GuideManager::ExamGuide() {
     const int id = GuideList.front();
     GuideList.erase(GuideList.begin());
+    // Shown, dropped or held back, it no longer holds the fire: a step held back cannot show before another ends.
+    std::erase(due_, id);
 
     const PlayerData& player = PlayerData::instance();
     if (player.GetGuideState(id)) return false;
@@ -67,6 +77,35 @@ bool GuideManager::ExamGuide() {
 
 void GuideManager::UpdateGuideList() {
     for (const int id : std::exchange(DelayList, {})) AppendOnce(GuideList, id);
+}
+
+void GuideManager::SetPaused(bool paused) {
+    pauseHeld_ = paused;
+    if (!paused) return Scheduler::Instance().AddFrame(1, false, {this, &GuideManager::Resume});
+    paused_ = true;
+    GuidePanel* panel = Panel();
+    if (!panel) return;
+    // It would cover the panel that paused the level; it has not been read, so it comes back.
+    if (const int id = panel->GetCurGuideIdx()) GuideList.insert(GuideList.begin(), id);
+    panel->ClosePanel();
+}
+
+void GuideManager::Resume() {
+    if (pauseHeld_ || !std::exchange(paused_, false)) return;
+    if (!Panel()) NextGuide();
+}
+
+void GuideManager::PlayStopped() {
+    GuideList.clear();
+    DelayList.clear();
+    due_.clear();
+    for (const int id : {GuideId::kHoldFire, GuideId::kSkill}) WithdrawGuide(id);
+}
+
+void GuideManager::ExpectSteps(std::span<const int> guideIds) {
+    const PlayerData& player = PlayerData::instance();
+    for (const int id : guideIds)
+        if (!player.GetGuideState(id)) AppendOnce(due_, id);
 }
 
 Camera* GuideManager::guideCamera() {

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
+#include "engine/core/Clock.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/render/Camera.h"
@@ -27,11 +28,13 @@ namespace {
 const Color kDim(0, 0, 0, 200 / 255.0f);
 /// Units from a copied group down to the sentence.
 constexpr float kTextBelowClone = 100;
+/// Real seconds: longer than the gap between the two taps of a double tap.
+constexpr double kReadSeconds = 0.4;
 
 }  // namespace
 
 DESCRIBE(GuidePanel, BasePanel, img_bg, text_des, circleShader, Rtrans_guidePos, guide_put, btn_close, OnClickedClose,
-         GetCurGuideIdx, guideVal, obj_clone, FinishGuide);
+         GetCurGuideIdx, Ready, guideVal, obj_clone, FinishGuide);
 
 void GuidePanel::OnOpenPanel(const PanelArgs& obj) {
     GuideManager::instance().SetGuideCamera(true);
@@ -39,6 +42,8 @@ void GuidePanel::OnOpenPanel(const PanelArgs& obj) {
     PutAway();
     const int id = obj.Get<int>(0).value_or(0);
     guideVal = ConfigControl::instance().GuideConf().GetValueById(id);
+    readyAt_ = Clock::RealNow() + kReadSeconds;
+    btn_close->HoldFor(kReadSeconds);
 
     NewCircleControl::instance().Guide(GetCurGuideIdx(), true);
     Guide(GetCurGuideIdx());
@@ -54,6 +59,14 @@ void GuidePanel::OnClosePanel(const PanelArgs& obj) {
 
 int GuidePanel::GetCurGuideIdx() const {
     return guideVal ? guideVal->id : 0;
+}
+
+bool GuidePanel::Ready() const {
+    return Clock::RealNow() >= readyAt_;
+}
+
+void GuidePanel::OnPointerDown(const Touch&) {
+    if (GetCurGuideIdx() == kFire && Ready()) FinishGuide();
 }
 
 void GuidePanel::Guide(int guideId) {
@@ -82,13 +95,13 @@ void GuidePanel::Guide(int guideId) {
         case kSpeedUp:
         case kSkill:
         case kReplace:
-            OpenHole(target->position());
+            OpenHole(target->position(), target->parent());
     }
 }
 
-void GuidePanel::OpenHole(Vec3 uiPoint) {
+void GuidePanel::OpenHole(Vec3 uiPoint, const SceneObject* lit) {
     Rtrans_guidePos->SetPosition(uiPoint);
-    circleShader->SetShowGuide(*Rtrans_guidePos);
+    circleShader->SetShowGuide(*Rtrans_guidePos, lit);
 }
 
 void GuidePanel::SetBackgroundTouchable(bool touchable) {
@@ -117,8 +130,7 @@ void GuidePanel::FinishGuide() {
     if (id == kScore && NewGamePanel::InTutorial(2)) guides.ShowGuide(kSpeedUp);
     if (id == kReplace) PlayerData::instance().SetFreeProp(1);
 
-    guides.UpdateGuideList();
-    if (!guides.NextGuide()) ClosePanel();
+    guides.GoOn();
 }
 
 }  // namespace gr

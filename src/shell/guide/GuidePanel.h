@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Touch.h"
 #include "shell/panels/BasePanel.h"
 
 namespace gr {
@@ -12,12 +13,16 @@ struct GuideValue;
 
 /// One step of the tutorial: a dimmed screen on which the thing in question is lit, and a sentence. It is opened with
 /// the step's id, and finds what to point at by the name "guidePos_" and that id.
-class GuidePanel : public BasePanel {
+///
+/// A step takes no press for its first 0.4 s: the next step opens in the frame in which the last one ends, and
+/// a second tap of a double tap would end it unread.
+class GuidePanel : public BasePanel, public PressHandler {
 public:
     /// The game runs on behind a step, so this is never raised.
     static inline Event<bool> eventGamePause;
 
-    /// Stops the touches outside the hole, so that a tap meant for the game does not end the step unread.
+    /// Stops the touches outside the hole, so that a tap meant for the game does not end the step unread. Only the step
+    /// of the first shot ends by a tap on it, and fires.
     Ref<Image> img_bg;
     Ref<Text> text_des;
     Ref<CircleShaderController> circleShader;
@@ -32,12 +37,18 @@ public:
     void OnClickedClose() { FinishGuide(); }
     /// 0 when no step shows.
     int GetCurGuideIdx() const;
+    /// Whether the step has shown long enough to take a press.
+    bool Ready() const;
+
+    /// A touch on the background or the sentence.
+    void OnPointerDown(const Touch& touch) override;
 
 private:
     DESCRIBED
 
     void Guide(int guideId);
-    void OpenHole(Vec3 uiPoint);
+    /// Inside the hole only the controls of `lit`, when given, take a touch.
+    void OpenHole(Vec3 uiPoint, const SceneObject* lit = nullptr);
     void SetBackgroundTouchable(bool touchable);
     /// Undoes all that showing the step changed.
     void PutAway();
@@ -45,6 +56,8 @@ private:
 
     const GuideValue* guideVal = nullptr;
     Ref<SceneObject> obj_clone;
+    /// Real time.
+    double readyAt_ = 0;
 };
 
 }  // namespace gr
