@@ -165,6 +165,36 @@ TEST_F(RedpacketViewsTest, TheAirdropShowsForTwentySecondsOrUntilItsOwnOfferIsPa
     EXPECT_FALSE(Shown("Airdrop/Item"));
 }
 
+TEST_F(RedpacketViewsTest, OnlyAShownAirdropTakesATapOrShrinksAway) {
+    BootWith("getAirdropRewardCD", 5);
+    Run(5.5f);
+    Offer("a", 3);
+    Click("Airdrop/Item");
+    Click("NormalGet2");
+    Pay("a");
+    // It shrinks away under the finger, and its offer is spent.
+    ASSERT_TRUE(Shown("Airdrop/Item"));
+    Offer("b", 3);
+    TakeCalls();
+    Click("Airdrop/Item");
+    EXPECT_FALSE(PopupShows());
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Run(0.5f);
+    ASSERT_FALSE(Shown("Airdrop/Item"));
+
+    // Shown again, opened and closed; its time runs out, and the payment comes long after.
+    Run(5);
+    Click("Airdrop/Item");
+    Click("RedpacketADUI/Card/Close");
+    Run(21);
+    ASSERT_FALSE(Shown("Airdrop/Item"));
+    Pay("b");
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(Shown("Airdrop/Item")) << "frame " << frame;
+        Frames();
+    }
+}
+
 TEST_F(RedpacketViewsTest, TheCountdownRefusesUntilItEndsAndRestartsWhenPaid) {
     BootWith("getCDRewardCD", 65);
     EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "1:05");

@@ -24,7 +24,8 @@ void RedpacketMainUI_AirdropControl::Init() {
 }
 
 void RedpacketMainUI_AirdropControl::StartCD() {
-    if (Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
+    // Only a shown airdrop shrinks away: the clip starts from full size, and would bring a hidden one back.
+    if (_airdropState == EAirdropState::Show && Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
     _airdropState = EAirdropState::CD;
     _cooldown.Start(static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD()));
 }
@@ -47,6 +48,8 @@ void RedpacketMainUI_AirdropControl::ShowAirdrop() {
 }
 
 void RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop() {
+    // While it shrinks away it is still under the finger, and its time is over.
+    if (_airdropState != EAirdropState::Show) return;
     _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
     _shownOffers.Add(_packetReward);
     RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});
