@@ -15,8 +15,9 @@ DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _
          BtnEvnt_Airdrop, _airdropState, _startTimer, _cdFactor, _showFactor, _packetReward);
 
 void RedpacketMainUI_AirdropControl::Init() {
-    // Also when the popup has been closed before the answer came.
+    // Also when the popup has been closed before the answer came. A refused offer is spent as a paid one is.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
+    ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
     Btn_Airdrop->object().SetActive(false);
     Btn_Airdrop->onClick.Add(this, &RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop);
     _startTimer = false;
