@@ -165,6 +165,36 @@ TEST_F(RedpacketViewsTest, TheAirdropShowsForTwentySecondsOrUntilItsOwnOfferIsPa
     EXPECT_FALSE(Shown("Airdrop/Item"));
 }
 
+TEST_F(RedpacketViewsTest, OnlyAShownAirdropTakesATapOrShrinksAway) {
+    BootWith("getAirdropRewardCD", 5);
+    Run(5.5f);
+    Offer("a", 3);
+    Click("Airdrop/Item");
+    Click("NormalGet2");
+    Pay("a");
+    // It shrinks away under the finger, and its offer is spent.
+    ASSERT_TRUE(Shown("Airdrop/Item"));
+    Offer("b", 3);
+    TakeCalls();
+    Click("Airdrop/Item");
+    EXPECT_FALSE(PopupShows());
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Run(0.5f);
+    ASSERT_FALSE(Shown("Airdrop/Item"));
+
+    // Shown again, opened and closed; its time runs out, and the payment comes long after.
+    Run(5);
+    Click("Airdrop/Item");
+    Click("RedpacketADUI/Card/Close");
+    Run(21);
+    ASSERT_FALSE(Shown("Airdrop/Item"));
+    Pay("b");
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(Shown("Airdrop/Item")) << "frame " << frame;
+        Frames();
+    }
+}
+
 TEST_F(RedpacketViewsTest, TheCountdownRefusesUntilItEndsAndRestartsWhenPaid) {
     BootWith("getCDRewardCD", 65);
     EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "1:05");
@@ -201,40 +231,45 @@ TEST_F(RedpacketViewsTest, BubblesAskUntilTheyGetAnOfferAndRestWhileEverySlotIsF
     EXPECT_TRUE(Shown("Bubble1/Item"));
 }
 
-TEST_F(RedpacketViewsTest, AnEntryHearsOfItsPaymentAfterItsPopupWasClosed) {
-    for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
-        sdk->Answer(cooldown, 1);
-    BootWith("getRedPacketRewardConfig", "null");
-    Offer("bubble", 5, ERedpacketADUIType::NoVideo);
-    Run(2.5f);
-    sdk->Answer("getRedPacketRewardConfig", "null");
-    Run(2);
-    ASSERT_TRUE(Shown("Bubble1/Item"));
-    ASSERT_FALSE(Shown("Bubble2/Item"));
-    EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "待领取");
-    ASSERT_TRUE(Shown("Airdrop/Item"));
+// A refused offer is spent all the same: the entry starts again, with no flight and no beans.
+TEST_F(RedpacketViewsTest, AnEntryHearsOfItsPaymentOrRefusalAfterItsPopupWasClosed) {
+    for (const int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
+            sdk->Answer(cooldown, 1);
+        BootWith("getRedPacketRewardConfig", "null");
+        Offer("bubble", 5, ERedpacketADUIType::NoVideo);
+        Run(2.5f);
+        sdk->Answer("getRedPacketRewardConfig", "null");
+        Run(2);
+        ASSERT_TRUE(Shown("Bubble1/Item"));
+        ASSERT_FALSE(Shown("Bubble2/Item"));
+        EXPECT_EQ(TextAt("LimitTime/Item/Caption"), "待领取");
+        ASSERT_TRUE(Shown("Airdrop/Item"));
 
-    Click("Bubble1/Item");
-    Click("NormalGet");
-    Click("RedpacketADUI/Card/Close");
-    Offer("countdown", 7);
-    Click("LimitTime/Item");
-    Click("RedpacketADUI/Card/Close");
-    // The airdrop's first offer is claimed, then a second one shows when the answer comes.
-    Offer("airdrop", 3);
-    Click("Airdrop/Item");
-    Click("RedpacketADUI/Card/Close");
-    Offer("airdrop again", 3);
-    Click("Airdrop/Item");
+        Click("Bubble1/Item");
+        Click("NormalGet");
+        Click("RedpacketADUI/Card/Close");
+        Offer("countdown", 7);
+        Click("LimitTime/Item");
+        Click("RedpacketADUI/Card/Close");
+        // The airdrop's first offer is claimed, then a second one shows when the answer comes.
+        Offer("airdrop", 3);
+        Click("Airdrop/Item");
+        Click("RedpacketADUI/Card/Close");
+        Offer("airdrop again", 3);
+        Click("Airdrop/Item");
 
-    for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
-        sdk->Answer(cooldown, 100);
-    sdk->Answer("getRedPacketRewardConfig", "null");
-    for (const char* paid : {"bubble", "countdown", "airdrop"}) Pay(paid);
-    Run(0.5f);
-    EXPECT_FALSE(Shown("Bubble1/Item"));
-    EXPECT_THAT(TextAt("LimitTime/Item/Caption"), testing::StartsWith("1:"));
-    EXPECT_FALSE(Shown("Airdrop/Item"));
+        for (const char* cooldown : {"getAirdropRewardCD", "getCDRewardCD", "getAirFloatRewardCD"})
+            sdk->Answer(cooldown, 100);
+        sdk->Answer("getRedPacketRewardConfig", "null");
+        for (const char* paid : {"bubble", "countdown", "airdrop"}) Pay(paid, code);
+        EXPECT_EQ(Shown("FlyingPacket") != nullptr, code == 0);
+        Run(0.5f);
+        EXPECT_FALSE(Shown("Bubble1/Item"));
+        EXPECT_THAT(TextAt("LimitTime/Item/Caption"), testing::StartsWith("1:"));
+        EXPECT_FALSE(Shown("Airdrop/Item"));
+    }
 }
 
 TEST_F(RedpacketViewsTest, TheDailyBonusLosesItsHandForGood) {

@@ -107,23 +107,37 @@ TEST_F(RedpacketWithdrawalUITest, ARequestHoldsItsButtonUntilTheSdkAnswersOrForA
     const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
         {"Withdraw", "withdraw[2]", "withdraw", R"({"code":1,"msg":"no"})"},
         {"Bind", "wxBind[]", "wxbind", R"({"code":0,"msg":"bound"})"},
+        {"Bind", "wxBind[]", "wxbind", R"({"code":3,"msg":"refused"})"},
         {"Exchange", "diamondExchange[1]", "beans_add_sync", R"({"userAmount":4000})"},
     };
     for (const auto& [button, call, answer, payload] : cases) {
-        if (button == "Exchange") Click("ExchangeTab");
+        SCOPED_TRACE(payload);
+        const auto reach = [&, &button = button] {
+            if (button == "Exchange") Click("ExchangeTab");
+        };
+        reach();
         EXPECT_THAT(Press(button), ElementsAre(call));
-        EXPECT_THAT(Press(button), IsEmpty()) << button;
+        EXPECT_THAT(Press(button), IsEmpty());
         EXPECT_FALSE(Shown(button)->Get<Button>()->Usable());
         Send(answer, payload);
-        EXPECT_TRUE(Shown(button)->Get<Button>()->Usable()) << button;
+        EXPECT_TRUE(Shown(button)->Get<Button>()->Usable());
+
+        // The answer comes while the view is closed.
+        EXPECT_THAT(Press(button), ElementsAre(call));
+        Click("RedpacketWithdrawalUI/Bar/Back");
+        Send(answer, payload);
+        Reopen();
+        reach();
+        EXPECT_THAT(Press(button), ElementsAre(call));
+        Send(answer, payload);
 
         // An answer that never comes.
         EXPECT_THAT(Press(button), ElementsAre(call));
         Run(kSdkAnswerSeconds - 0.5f);
-        EXPECT_THAT(Press(button), IsEmpty()) << button;
+        EXPECT_THAT(Press(button), IsEmpty());
         Run(0.6f);
         EXPECT_THAT(Press(button), ElementsAre(call));
-        Run(kSdkAnswerSeconds);
+        Run(kSdkAnswerSeconds + 0.1f);
     }
 }
 

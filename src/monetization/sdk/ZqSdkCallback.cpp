@@ -130,7 +130,7 @@ void ZqSdkCallback::wxbind(std::string_view payload) {
     const auto data = ReadSdkRecord<WxbindData>(payload);
     if (!data) return;
     Toast(data->msg);
-    if (data->code != 0) return;
+    if (data->code != 0) return OnWxbindRefused(*data);
     GameAnalyticMgr::WX_BIND();
     OnWxbindCallBack(*data);
 }

@@ -16,6 +16,8 @@ public:
     static inline Event<const WithdrawCallBackData&> OnWithdrawCallBack;
     /// Only for a binding that succeeded.
     static inline Event<const WxbindData&> OnWxbindCallBack;
+    /// The binding was refused: it may be tried again.
+    static inline Event<const WxbindData&> OnWxbindRefused;
 
     /// Hands the payload of a message to the handler of its action.
     void callback(std::string_view jsonCallbackData);

@@ -15,8 +15,9 @@ DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _
          BtnEvnt_Airdrop, _airdropState, _startTimer, _cdFactor, _showFactor, _packetReward);
 
 void RedpacketMainUI_AirdropControl::Init() {
-    // Also when the popup has been closed before the answer came.
+    // Also when the popup has been closed before the answer came. A refused offer is spent as a paid one is.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
+    ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
     Btn_Airdrop->object().SetActive(false);
     Btn_Airdrop->onClick.Add(this, &RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop);
     _startTimer = false;
@@ -24,7 +25,8 @@ void RedpacketMainUI_AirdropControl::Init() {
 }
 
 void RedpacketMainUI_AirdropControl::StartCD() {
-    if (Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
+    // Only a shown airdrop shrinks away: the clip starts from full size, and would bring a hidden one back.
+    if (_airdropState == EAirdropState::Show && Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
     _airdropState = EAirdropState::CD;
     _cooldown.Start(static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD()));
 }
@@ -47,6 +49,8 @@ void RedpacketMainUI_AirdropControl::ShowAirdrop() {
 }
 
 void RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop() {
+    // While it shrinks away it is still under the finger, and its time is over.
+    if (_airdropState != EAirdropState::Show) return;
     _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
     _shownOffers.Add(_packetReward);
     RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});

@@ -32,6 +32,7 @@ private:
     static constexpr float kShowSeconds = 20;
 
     void OnUpdate() override;
+    /// An offer was paid or refused.
     void OnRedPacketGot(const std::string& configid);
 
     EAirdropState _airdropState = EAirdropState::CD;

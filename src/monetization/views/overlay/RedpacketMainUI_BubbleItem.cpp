@@ -12,8 +12,10 @@ DESCRIBE(RedpacketMainUI_BubbleItem, Component, Gobj_Item, Btn_Icon, Anim_Icon, 
 
 void RedpacketMainUI_BubbleItem::OnWake() {
     Btn_Icon->onClick.Add(this, &RedpacketMainUI_BubbleItem::ClickItem);
-    // Also when the popup has been closed before the answer came: a spent offer must not keep the slot.
+    // Also when the popup has been closed before the answer came: a spent offer must not keep the slot, nor one that
+    // the SDK has refused, which cannot be claimed again.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_BubbleItem::OnRedPacketGot);
+    ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_BubbleItem::OnRedPacketGot);
     Gobj_Item->SetActive(false);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnWake() override;
+    /// An offer was paid or refused.
     void OnRedPacketGot(const std::string& configid);
 
     std::optional<RedPacketReward> _packetReward;

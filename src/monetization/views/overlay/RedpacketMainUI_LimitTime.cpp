@@ -16,8 +16,9 @@ DESCRIBE(RedpacketMainUI_LimitTime, Component, Gobj_LimitTime, Btn_LimitTime, Tx
          ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer, _airdropState, _startTimer, _packetReward);
 
 void RedpacketMainUI_LimitTime::Init() {
-    // Also when the popup has been closed before the answer came.
+    // Also when the popup has been closed before the answer came. A refused offer is spent as a paid one is.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_LimitTime::OnRedPacketGot);
+    ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_LimitTime::OnRedPacketGot);
     Btn_LimitTime->onClick.Add(this, &RedpacketMainUI_LimitTime::BtnEvnt_LimitTime);
     _startTimer = false;
     StartCD();

@@ -32,6 +32,7 @@ private:
 
     void UpdateTimer();
     void ShowCountdown();
+    /// An offer was paid or refused.
     void OnRedPacketGot(const std::string& configid);
 
     EAirdropState _airdropState = EAirdropState::CD;

@@ -19,7 +19,8 @@ public:
         ids_.push_back(offer->configId);
     }
 
-    /// True if it was one of them. The entry starts again then, and forgets them all.
+    /// True if it was one of them. The entry starts again then, and forgets them all. A refused offer counts as paid:
+    /// it is spent all the same.
     bool Paid(const std::string& configId) {
         if (std::ranges::find(ids_, configId) == ids_.end()) return false;
         ids_.clear();

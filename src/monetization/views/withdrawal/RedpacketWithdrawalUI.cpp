@@ -49,6 +49,13 @@ void RedpacketWithdrawalUI::Init() {
     ExchangeBtn->onClick.Add(this, &RedpacketWithdrawalUI::Btn_Exchange);
     DoExchangeBtn->onClick.Add(this, &RedpacketWithdrawalUI::Btn_DoExchange);
     WithdrawalRecordBtn->onClick.Add(this, &RedpacketWithdrawalUI::Btn_WithdrawalRecord);
+
+    // An answer, or a refusal, ends its button's wait also while the view is closed: the next opening must not find
+    // the button still waiting for it.
+    ZqSdkCallback::OnWithdrawCallBack.Add(this, &RedpacketWithdrawalUI::EndWithdrawalHold);
+    ZqSdkCallback::OnWxbindCallBack.Add(this, &RedpacketWithdrawalUI::EndWxBindHold);
+    ZqSdkCallback::OnWxbindRefused.Add(this, &RedpacketWithdrawalUI::EndWxBindHold);
+    PlayerData::instance().OnBeansChange.Add(this, &RedpacketWithdrawalUI::EndExchangeHold);
 }
 
 void RedpacketWithdrawalUI::Open() {
@@ -267,7 +274,6 @@ void RedpacketWithdrawalUI::SelectDiamond(const DiamondConfigData& tier) {
 }
 
 void RedpacketWithdrawalUI::OnWithdrawCallBack(const WithdrawCallBackData& data) {
-    WithdrawalBtn->EndHold();
     if (!data.refresh || !GetWithdrawConfig()) return;
     _currentWithdrawData.reset();
     UpdateBalance();
@@ -278,12 +284,23 @@ void RedpacketWithdrawalUI::OnWithdrawCallBack(const WithdrawCallBackData& data)
 }
 
 void RedpacketWithdrawalUI::OnWxbindCallBack(const WxbindData& /*data*/) {
-    WxBindBtn->EndHold();
     UpdateWxBindState();
 }
 
-void RedpacketWithdrawalUI::UpdateBeans(int /*beans*/) {
+void RedpacketWithdrawalUI::EndWithdrawalHold(const WithdrawCallBackData& /*data*/) {
+    WithdrawalBtn->EndHold();
+}
+
+void RedpacketWithdrawalUI::EndWxBindHold(const WxbindData& /*data*/) {
+    WxBindBtn->EndHold();
+}
+
+// The new balance is the exchange's answer.
+void RedpacketWithdrawalUI::EndExchangeHold(int /*beans*/) {
     DoExchangeBtn->EndHold();
+}
+
+void RedpacketWithdrawalUI::UpdateBeans(int /*beans*/) {
     UpdateBalance();
     if (_chooseBtn == EChooseBtn::Exchange && _selectedDiamond) SelectDiamond(*_selectedDiamond);
 }

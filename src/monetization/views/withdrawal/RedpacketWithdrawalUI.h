@@ -96,6 +96,10 @@ private:
     void OnWithdrawCallBack(const WithdrawCallBackData& data);
     void OnWxbindCallBack(const WxbindData& /*data*/);
     void UpdateBeans(int beans);
+    /// Heard for the view's whole life.
+    void EndWithdrawalHold(const WithdrawCallBackData& /*data*/);
+    void EndWxBindHold(const WxbindData& /*data*/);
+    void EndExchangeHold(int /*beans*/);
 
     EChooseBtn _chooseBtn = EChooseBtn::Novice;
     GearTab _novice;
