@@ -78,6 +78,8 @@ void NewCircleControl::SetGamePlay(bool state) {
     if (!state) {
         isexpedite = false;
         GuideManager::instance().PlayStopped();
+    } else {
+        GuideManager::instance().PlayStarted();
     }
     eventUpdateGameState(state);
     if (state) C3PlayerControl::instance().RecheckStock();

@@ -18,7 +18,7 @@ void AppendOnce(std::vector<int>& ids, int id) {
 }  // namespace
 
 DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList,
-         guideCamera, StepsDue, paused_, due_);
+         guideCamera, StepsDue, paused_, playing_, due_);
 
 void GuideManager::ShowGuide(int guideId) {
     GuideList.push_back(guideId);
@@ -45,7 +45,7 @@ void GuideManager::WithdrawGuide(int guideId) {
 }
 
 bool GuideManager::NextGuide() {
-    if (paused_) return false;
+    if (paused_ || !playing_) return false;
     while (!GuideList.empty())
         if (ExamGuide()) return true;
     SetGuideCamera(false);
@@ -95,7 +95,13 @@ void GuideManager::Resume() {
     if (!Panel()) NextGuide();
 }
 
+void GuideManager::PlayStarted() {
+    playing_ = true;
+    if (!Panel()) NextGuide();
+}
+
 void GuideManager::PlayStopped() {
+    playing_ = false;
     GuideList.clear();
     DelayList.clear();
     due_.clear();

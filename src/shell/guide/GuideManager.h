@@ -34,9 +34,9 @@ inline constexpr int kHoldFire = 17;
 /// for one at a time, each once in a player's life, and holds a step back until the one that must come before it is
 /// done.
 ///
-/// Level play only tells it what happens: a panel pauses the level or lets go, the opening of a small level is about
-/// to ask for its steps, play stops. No step shows while a panel pauses the level; the steps that a small level asked
-/// for and that have not shown go when its play stops.
+/// Level play only tells it what happens: play comes on or stops, a panel pauses the level or lets go, the opening of
+/// a small level is about to ask for its steps. A step shows only while play is on and no panel pauses the level; the
+/// steps that a small level asked for and that have not shown go when its play stops.
 class GuideManager : public SingleInstance<GuideManager> {
 public:
     void ShowGuide(int guideId);
@@ -57,6 +57,9 @@ public:
     /// done. The steps show again a frame after the last pause ends, so that a panel that lets go on its way out of
     /// the level has left it first.
     void SetPaused(bool paused);
+    /// Play has come on. The steps that the glass asked for as the rings opened show now: before, they would cover the
+    /// level's title, and point at glass that has not yet faded in.
+    void PlayStarted();
     /// Play has stopped: the small level was won, lost or left. What it asked for and has not shown goes, not done;
     /// so do the steps about the skill bar, which only the HUD can end.
     void PlayStopped();
@@ -84,6 +87,8 @@ private:
     /// Whether a panel pauses the level, as last told; and whether the steps still wait for the frame after it ended.
     bool pauseHeld_ = false;
     bool paused_ = false;
+    /// No step shows while play is off; what is asked then waits for play to come on.
+    bool playing_ = false;
     /// Asked for by the opening of this small level and not shown yet.
     std::vector<int> due_;
 };
