@@ -123,7 +123,7 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
     if (voice->stream) {
         if (!voice->pieces[0]) alGenBuffers(kStreamPieces, voice->pieces.data());
         for (const unsigned piece : voice->pieces)
-            if (!Queue(*voice, piece)) break;
+            if (!Queue(*voice, piece, piece == voice->pieces[0])) break;
     } else {
         alSourcei(voice->id, AL_BUFFER, static_cast<ALint>(sound.buffer));
     }
@@ -133,7 +133,7 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
 void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
     const std::scoped_lock lock(mutex_);
     for (Voice& voice : voices_)
-        if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) Silence(voice);
+        if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) FadeOut(voice);
 }
 
 void Mixer::Retune(const AudioSource& owner) {
@@ -192,20 +192,41 @@ void Mixer::Silence(Voice& voice) {
     alSourcei(voice.id, AL_BUFFER, 0);
     voice.owner = nullptr;
     voice.stream.reset();
+    voice.fading = 0;
 }
 
-bool Mixer::Queue(Voice& voice, unsigned piece) {
+void Mixer::FadeOut(Voice& voice) {
+    // The device ramps a change of volume over its next 64 frames. The loopback mix renders at least that much between
+    // two feeds; the device's own thread mixes ahead by a few of its periods of about 20 ms.
+    constexpr int kFeedsToSilence = 2, kDeviceFeedsToSilence = 8;
+    alSourcef(voice.id, AL_GAIN, 0);
+    voice.owner = nullptr;
+    voice.fading = device_->loopback ? kFeedsToSilence : kDeviceFeedsToSilence;
+}
+
+bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
     SoundDecoder& stream = *voice.stream;
-    const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * stream.channels()), voice.loop);
+    const int channels = stream.channels();
+    const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * channels), voice.loop);
     if (frames == 0) return false;
-    alBufferData(piece, stream.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
-                 static_cast<ALsizei>(frames * stream.channels() * sizeof(int16_t)), stream.sampleRate());
+    const auto fadeFrames = std::min(frames, static_cast<size_t>(kFadeInSeconds * stream.sampleRate()));
+    for (size_t i = 0; fadeIn && i < fadeFrames; ++i)
+        for (int c = 0; c < channels; ++c) {
+            int16_t& sample = decoded_[i * channels + c];
+            sample = static_cast<int16_t>(sample * static_cast<float>(i) / static_cast<float>(fadeFrames));
+        }
+    alBufferData(piece, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
+                 static_cast<ALsizei>(frames * channels * sizeof(int16_t)), stream.sampleRate());
     alSourceQueueBuffers(voice.id, 1, &piece);
     return true;
 }
 
 void Mixer::Feed() {
     for (Voice& voice : voices_) {
+        if (voice.fading > 0) {
+            if (--voice.fading == 0) Silence(voice);
+            continue;
+        }
         if (!voice.stream) continue;
         ALint heard = 0;
         alGetSourcei(voice.id, AL_BUFFERS_PROCESSED, &heard);

@@ -30,6 +30,8 @@ public:
     /// A played file is decoded ahead into this many pieces of this many frames.
     static constexpr int kStreamPieces = 4;
     static constexpr int kStreamPieceFrames = 4096;
+    /// A played file fades in over this long, for a loop's first sample carries its end and would click out of silence.
+    static constexpr double kFadeInSeconds = 0.005;
 
     explicit Mixer(AudioOutput output);
     ~Mixer();
@@ -49,6 +51,8 @@ private:
         bool oneShot = false;
         bool loop = false;
         uint64_t order = 0;
+        /// Above 0 while it fades out: the feeds left until it falls silent.
+        int fading = 0;
         /// What a played file is decoded from, and the device's buffers that it is decoded into; none for a clip that
         /// is decoded whole.
         std::unique_ptr<SoundDecoder> stream;
@@ -70,8 +74,10 @@ private:
     Voice* FindFreeVoice();
     const Sound& SoundOf(const AudioClip& clip);
     void Silence(Voice& voice);
+    /// Silences it once the device has turned its volume down, so that it does not stop with a step.
+    void FadeOut(Voice& voice);
     /// Decodes the next piece of a played file into `piece` and queues it. False at the end of the file.
-    bool Queue(Voice& voice, unsigned piece);
+    bool Queue(Voice& voice, unsigned piece, bool fadeIn = false);
     /// Refills the pieces that have been heard.
     void Feed();
 
