@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/core/Json.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -91,8 +92,18 @@ TEST_F(AssetsTest, EveryOtherAssetLoadsAndEveryShaderCompiles) {
     EXPECT_FALSE(Resources::LoadAll<Mesh>("").empty());
     EXPECT_FALSE(Resources::LoadAll<Clips>("").empty());
     EXPECT_FALSE(Resources::LoadAll<Texture>("").empty());
-    EXPECT_FALSE(Resources::LoadAll<AudioClip>("").empty());
     EXPECT_TRUE(Graphics::Get().Prepare());
+}
+
+TEST_F(AssetsTest, EverySoundDecodesToItsEnd) {
+    const std::vector<std::string> paths = Resources::List("", AudioClip::kExtension);
+    EXPECT_GT(paths.size(), 10);
+    for (const std::string& path : paths) {
+        const std::unique_ptr<SoundDecoder> decoder = SoundDecoder::Open(path, AudioClip::kExtension);
+        ASSERT_TRUE(decoder) << path;
+        EXPECT_GT(decoder->frames(), 0) << path;
+        EXPECT_EQ(decoder->ReadAll().size(), decoder->frames() * decoder->channels()) << path;
+    }
 }
 
 TEST_F(AssetsTest, BothLanguagesHaveEveryTextWithItsPlaceholdersAndGlyphs) {

@@ -53,8 +53,10 @@ TEST_F(CookerTest, RedoesOnlyWhatChangedAndRemovesWhatLostItsSource) {
     EXPECT_THAT(Outputs(), ElementsAre("beep.ogg", "table.json"));
     EXPECT_EQ(Files::Read(order.output / "table.json"), "[]");
 
+    const std::optional<std::string> first = Files::Read(order.output / "beep.ogg");
     order.toolTime = fs::file_time_type::clock::now() + std::chrono::hours(1);
     EXPECT_EQ(cook::Cook(order).cooked, 1) << "a new synthesiser makes the sounds again";
+    EXPECT_TRUE(Files::Read(order.output / "beep.ogg") == first) << "to the same bytes";
 }
 
 TEST_F(CookerTest, NamesEachBadSourceEveryTimeAndLeavesNoOutputForIt) {

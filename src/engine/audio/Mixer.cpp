@@ -39,13 +39,19 @@ struct Mixer::Device {
                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
         attributes.push_back(0);
         context = alcCreateContext(handle, attributes.data());
-        alcMakeContextCurrent(context);
     }
 
     ~Device() {
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (handle) alcCloseDevice(handle);
+    }
+
+    /// False once the system has taken it away.
+    bool Connected() const {
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(handle, ALC_CONNECTED, 1, &connected);
+        return connected != ALC_FALSE;
     }
 
     bool loopback;
@@ -61,22 +67,38 @@ Mixer::Mixer(AudioOutput output) {
         device_.reset();
         return;
     }
+    alcMakeContextCurrent(device_->context);
     alDistanceModel(AL_NONE);
     voices_.resize(kVoiceCount);
-    for (Voice& voice : voices_) {
-        alGenSources(1, &voice.id);
-        // A stereo clip goes to the two speakers as it is.
-        alSourcei(voice.id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    }
+    MakeSources();
     decoded_.resize(2 * kStreamPieceFrames);
     // The loopback mix is fed as it is rendered, so that a test hears the same at any speed.
     if (!device_->loopback)
         feeder_ = std::jthread([this](const std::stop_token& stop) {
             std::condition_variable_any never;
             std::unique_lock lock(mutex_);
-            while (!never.wait_for(lock, stop, std::chrono::milliseconds(10), [&] { return stop.stop_requested(); }))
-                Feed();
+            const auto stopped = [&] { return stop.stop_requested(); };
+            while (!never.wait_for(lock, stop, lost_ ? kReconnectInterval : std::chrono::milliseconds(10), stopped)) {
+                if (!lost_ && !device_->Connected()) Lose();
+                if (!lost_) {
+                    Feed();
+                    continue;
+                }
+                // Opening a device can take a while, in which the game may go on playing into the lost one.
+                lock.unlock();
+                auto fresh = std::make_unique<Device>(false);
+                lock.lock();
+                if (fresh->context) Reconnect(std::move(fresh));
+            }
         });
+}
+
+void Mixer::MakeSources() {
+    for (Voice& voice : voices_) {
+        alGenSources(1, &voice.id);
+        // A stereo clip goes to the two speakers as it is.
+        alSourcei(voice.id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
 }
 
 Mixer::~Mixer() {
@@ -90,7 +112,9 @@ Mixer::~Mixer() {
 }
 
 void Mixer::SetPaused(bool paused) {
-    if (device_ && !device_->loopback) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_->handle);
+    const std::scoped_lock lock(mutex_);
+    paused_ = paused;
+    if (device_ && !device_->loopback && !lost_) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_->handle);
 }
 
 std::vector<Vec2> Mixer::Render(int frames) {
@@ -109,7 +133,7 @@ std::vector<Vec2> Mixer::Render(int frames) {
 void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
     const std::scoped_lock lock(mutex_);
     Voice* voice = FindFreeVoice();
-    const Sound sound = voice ? SoundOf(clip) : Sound{};
+    const Sound sound = voice ? SoundOf(clip.path()) : Sound{};
     std::unique_ptr<SoundDecoder> stream =
         sound.streamed ? SoundDecoder::Open(clip.path(), AudioClip::kExtension) : nullptr;
     if (!sound.buffer && !stream) return;
@@ -118,22 +142,27 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
     voice->owner = &owner;
     voice->oneShot = oneShot;
     voice->order = ++started_;
+    voice->path = clip.path();
     voice->stream = std::move(stream);
-    Apply(owner);
-    if (voice->stream) {
-        if (!voice->pieces[0]) alGenBuffers(kStreamPieces, voice->pieces.data());
-        for (const unsigned piece : voice->pieces)
-            if (!Queue(*voice, piece)) break;
+    Begin(*voice, sound);
+}
+
+void Mixer::Begin(Voice& voice, const Sound& sound) {
+    Apply(*voice.owner);
+    if (voice.stream) {
+        if (!voice.pieces[0]) alGenBuffers(kStreamPieces, voice.pieces.data());
+        for (const unsigned piece : voice.pieces)
+            if (!Queue(voice, piece, piece == voice.pieces[0])) break;
     } else {
-        alSourcei(voice->id, AL_BUFFER, static_cast<ALint>(sound.buffer));
+        alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(sound.buffer));
     }
-    alSourcePlay(voice->id);
+    alSourcePlay(voice.id);
 }
 
 void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
     const std::scoped_lock lock(mutex_);
     for (Voice& voice : voices_)
-        if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) Silence(voice);
+        if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) FadeOut(voice);
 }
 
 void Mixer::Retune(const AudioSource& owner) {
@@ -167,14 +196,14 @@ Mixer::Voice* Mixer::FindFreeVoice() {
     return oldest;
 }
 
-const Mixer::Sound& Mixer::SoundOf(const AudioClip& clip) {
-    const auto [entry, isNew] = sounds_.try_emplace(clip.path());
+const Mixer::Sound& Mixer::SoundOf(const std::string& path) {
+    const auto [entry, isNew] = sounds_.try_emplace(path);
     Sound& sound = entry->second;
     if (!isNew) return sound;
 
-    const std::unique_ptr<SoundDecoder> decoder = SoundDecoder::Open(clip.path(), AudioClip::kExtension);
+    const std::unique_ptr<SoundDecoder> decoder = SoundDecoder::Open(path, AudioClip::kExtension);
     if (!decoder) {
-        Log::Error("{}{} is not an Ogg Vorbis file", clip.path(), AudioClip::kExtension);
+        Log::Error("{}{} is not an Ogg Vorbis file", path, AudioClip::kExtension);
     } else if (static_cast<double>(decoder->frames()) > kLongestDecodedSeconds * decoder->sampleRate()) {
         sound.streamed = true;
     } else {
@@ -192,20 +221,41 @@ void Mixer::Silence(Voice& voice) {
     alSourcei(voice.id, AL_BUFFER, 0);
     voice.owner = nullptr;
     voice.stream.reset();
+    voice.fading = 0;
 }
 
-bool Mixer::Queue(Voice& voice, unsigned piece) {
+void Mixer::FadeOut(Voice& voice) {
+    // The device ramps a change of volume over its next 64 frames. The loopback mix renders at least that much between
+    // two feeds; the device's own thread mixes ahead by a few of its periods of about 20 ms.
+    constexpr int kFeedsToSilence = 2, kDeviceFeedsToSilence = 8;
+    alSourcef(voice.id, AL_GAIN, 0);
+    voice.owner = nullptr;
+    voice.fading = device_->loopback ? kFeedsToSilence : kDeviceFeedsToSilence;
+}
+
+bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
     SoundDecoder& stream = *voice.stream;
-    const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * stream.channels()), voice.loop);
+    const int channels = stream.channels();
+    const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * channels), voice.loop);
     if (frames == 0) return false;
-    alBufferData(piece, stream.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
-                 static_cast<ALsizei>(frames * stream.channels() * sizeof(int16_t)), stream.sampleRate());
+    const auto fadeFrames = std::min(frames, static_cast<size_t>(kFadeInSeconds * stream.sampleRate()));
+    for (size_t i = 0; fadeIn && i < fadeFrames; ++i)
+        for (int c = 0; c < channels; ++c) {
+            int16_t& sample = decoded_[i * channels + c];
+            sample = static_cast<int16_t>(sample * static_cast<float>(i) / static_cast<float>(fadeFrames));
+        }
+    alBufferData(piece, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
+                 static_cast<ALsizei>(frames * channels * sizeof(int16_t)), stream.sampleRate());
     alSourceQueueBuffers(voice.id, 1, &piece);
     return true;
 }
 
 void Mixer::Feed() {
     for (Voice& voice : voices_) {
+        if (voice.fading > 0) {
+            if (--voice.fading == 0) Silence(voice);
+            continue;
+        }
         if (!voice.stream) continue;
         ALint heard = 0;
         alGetSourcei(voice.id, AL_BUFFERS_PROCESSED, &heard);
@@ -223,6 +273,43 @@ void Mixer::Feed() {
             // It ran dry, as when the machine was too busy to feed it: it goes on from where the gap began.
             alSourcePlay(voice.id);
         }
+    }
+}
+
+void Mixer::Lose() {
+    // The device has stopped every source and counts all their pieces as heard; feeding them again would only decode
+    // the music as fast as the machine can and start it anew each time, into silence.
+    lost_ = true;
+    for (Voice& voice : voices_)
+        if (!voice.loop || !voice.owner) Silence(voice);
+}
+
+void Mixer::Reconnect(std::unique_ptr<Device> fresh) {
+    for (Voice& voice : voices_) {
+        alDeleteSources(1, &voice.id);
+        if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
+        voice.pieces = {};
+    }
+    for (const auto& [path, sound] : sounds_)
+        if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
+    sounds_.clear();
+
+    device_ = std::move(fresh);
+    alcMakeContextCurrent(device_->context);
+    alDistanceModel(AL_NONE);
+    lost_ = false;
+    if (paused_) alcDevicePauseSOFT(device_->handle);
+    MakeSources();
+    // What was begun while the device was lost counts too.
+    for (Voice& voice : voices_) {
+        if (!voice.owner || !voice.loop || voice.fading > 0) {
+            voice.owner = nullptr;
+            voice.stream.reset();
+            voice.fading = 0;
+            continue;
+        }
+        const Sound sound = SoundOf(voice.path);
+        if (voice.stream || sound.buffer) Begin(voice, sound);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,10 @@ public:
     /// A played file is decoded ahead into this many pieces of this many frames.
     static constexpr int kStreamPieces = 4;
     static constexpr int kStreamPieceFrames = 4096;
+    /// While the sound device is lost, as when headphones are pulled out, it is looked for again this often.
+    static constexpr auto kReconnectInterval = std::chrono::seconds(1);
+    /// A played file fades in over this long, for a loop's first sample carries its end and would click out of silence.
+    static constexpr double kFadeInSeconds = 0.005;
 
     explicit Mixer(AudioOutput output);
     ~Mixer();
@@ -42,13 +47,17 @@ public:
 
 private:
     friend class AudioSource;
+    struct Device;
 
     struct Voice {
         unsigned id = 0;
         const AudioSource* owner = nullptr;
         bool oneShot = false;
         bool loop = false;
+        std::string path;
         uint64_t order = 0;
+        /// Above 0 while it fades out: the feeds left until it falls silent.
+        int fading = 0;
         /// What a played file is decoded from, and the device's buffers that it is decoded into; none for a clip that
         /// is decoded whole.
         std::unique_ptr<SoundDecoder> stream;
@@ -67,20 +76,31 @@ private:
     void Retune(const AudioSource& owner);
 
     void Apply(const AudioSource& owner);
+    /// Gives every voice its source on the device.
+    void MakeSources();
+    /// Sets the voice going from its start, or from where its file was decoded to.
+    void Begin(Voice& voice, const Sound& sound);
     Voice* FindFreeVoice();
-    const Sound& SoundOf(const AudioClip& clip);
+    const Sound& SoundOf(const std::string& path);
     void Silence(Voice& voice);
+    /// Silences it once the device has turned its volume down, so that it does not stop with a step.
+    void FadeOut(Voice& voice);
     /// Decodes the next piece of a played file into `piece` and queues it. False at the end of the file.
-    bool Queue(Voice& voice, unsigned piece);
+    bool Queue(Voice& voice, unsigned piece, bool fadeIn = false);
     /// Refills the pieces that have been heard.
     void Feed();
+    /// What the feeder does while the device is lost: nothing, but look for one now and then.
+    void Lose();
+    /// Moves every voice to the new device; the loops go on, the rest were lost with the old one.
+    void Reconnect(std::unique_ptr<Device> fresh);
 
-    struct Device;
     std::unique_ptr<Device> device_;
     std::vector<Voice> voices_;
     std::map<std::string, Sound> sounds_;
     std::vector<int16_t> decoded_;
     uint64_t started_ = 0;
+    bool lost_ = false;
+    bool paused_ = false;
     /// The device plays on its own thread, so this one feeds its played files, while the game may be busy.
     std::mutex mutex_;
     std::jthread feeder_;

@@ -11,14 +11,19 @@ constexpr int kRate = Mixer::kLoopbackRate;
 constexpr double kHertz = 441;
 /// Longer than a clip that is decoded whole, and a whole number of waves, so that it loops smoothly.
 constexpr double kSeconds = Mixer::kLongestDecodedSeconds + 1;
+/// 88 waves of the higher note.
+constexpr double kMarkSeconds = 88 / (2 * kHertz);
 
-/// A steady sine on each channel, at the given levels.
-std::string Sine(std::vector<float> levels) {
+/// A steady sine on each channel, at the given levels. For its first `markSeconds` it runs an octave higher, so that
+/// one can hear where it begins; both parts are whole numbers of waves, so it loops smoothly.
+std::string Sine(std::vector<float> levels, double markSeconds = 0, double startPhase = 0) {
+    const size_t marked = static_cast<size_t>(markSeconds * kRate);
     cook::Channels channels;
     for (const float level : levels) {
         std::vector<float>& samples = channels.emplace_back(static_cast<size_t>(kSeconds * kRate));
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = level * static_cast<float>(std::sin(2 * kPi * kHertz * static_cast<double>(i) / kRate));
+        double phase = startPhase;
+        for (size_t i = 0; i < samples.size(); ++i, phase += (i <= marked ? 2 : 1) * kHertz / kRate)
+            samples[i] = level * static_cast<float>(std::sin(2 * kPi * phase));
     }
     return cook::EncodeVorbis(channels, kRate, true);
 }
@@ -27,8 +32,10 @@ std::string Sine(std::vector<float> levels) {
 class MixerTest : public EngineFixture {
 protected:
     static void SetUpTestSuite() {
-        stereo = Sine({0.4f, 0.2f});
+        stereo = Sine({0.4f, 0.2f}, kMarkSeconds);
         mono = Sine({0.4f});
+        // Like the music, whose first sample carries what rings on past its end.
+        atItsPeak = Sine({0.4f, 0.4f}, 0, 0.25);
     }
 
     void SetUp() override {
@@ -36,6 +43,7 @@ protected:
         Restart();
         AddFile("stereo.ogg", stereo);
         AddFile("mono.ogg", mono);
+        AddFile("peak.ogg", atItsPeak);
         source = &Scene::Create("Speaker").Add<AudioSource>();
     }
 
@@ -60,7 +68,14 @@ protected:
         return count;
     }
 
-    static inline std::string stereo, mono;
+    /// The largest step from one sample to the next, from silence before the first.
+    static float LargestStep(std::span<const Vec2> mix) {
+        float largest = 0, last = 0;
+        for (const Vec2& frame : mix) largest = std::max(largest, std::abs(frame.x - std::exchange(last, frame.x)));
+        return largest;
+    }
+
+    static inline std::string stereo, mono, atItsPeak;
     AudioSource* source = nullptr;
 };
 
@@ -71,15 +86,41 @@ TEST_F(MixerTest, AStreamedLoopGoesRoundWithoutAGapOrAClick) {
     const Vec2 steady = Level(std::span(mix).subspan(kRate, kRate));
     EXPECT_NEAR(steady.x / steady.y, 2, 0.05) << "each channel stays on its own side";
     constexpr size_t kWindow = kRate / 100;
-    for (size_t start = 0; start + kWindow <= mix.size(); start += kWindow) {
+    // After the first window, which holds its fade-in.
+    for (size_t start = kWindow; start + kWindow <= mix.size(); start += kWindow) {
         const Vec2 level = Level(std::span(mix).subspan(start, kWindow));
         ASSERT_NEAR(level.x / steady.x, 1, 0.05) << "at " << static_cast<double>(start) / kRate << " s";
     }
+    // Each round begins with its first sample: the higher note, for as long as it lasts. A round that began elsewhere,
+    // as in the padding that the file holds beyond either end, would be just as smooth but heard out of place.
+    const auto marked = static_cast<size_t>(kMarkSeconds * kRate);
+    for (const double round : {0.0, 1.0, 2.0}) {
+        const auto start = static_cast<size_t>(round * kSeconds * kRate);
+        EXPECT_NEAR(UpwardCrossings(std::span(mix).subspan(start, marked)), 88, 1) << "round " << round;
+        EXPECT_NEAR(UpwardCrossings(std::span(mix).subspan(start + marked, marked)), 44, 1) << "round " << round;
+    }
     // A sine steps no further from one sample to the next than its slope at the crossing allows, give or take the
     // encoder's noise; a gap or a piece heard twice steps much further.
-    const float slope = std::sqrt(2.0f) * steady.x * static_cast<float>(2 * kPi * kHertz / kRate);
+    const float slope = std::sqrt(2.0f) * steady.x * static_cast<float>(2 * kPi * 2 * kHertz / kRate);
     for (size_t i = 1; i < mix.size(); ++i)
         ASSERT_LT(std::abs(mix[i].x - mix[i - 1].x), 1.5f * slope) << "at " << static_cast<double>(i) / kRate << " s";
+}
+
+TEST_F(MixerTest, AStreamedLoopStartsRestartsAndStopsWithoutAStep) {
+    // A wave of this level steps at most this far from one sample to the next.
+    const float slope = 0.4f * static_cast<float>(2 * kPi * kHertz / kRate);
+    Play("peak", true);
+    const std::vector<Vec2> start = Hear(0.1);
+    EXPECT_LT(LargestStep(start), 1.5f * slope) << "it starts with " << start[0].x;
+    // Where the old round fades out under the new one, two waves may add up.
+    Play("peak", true);
+    std::vector<Vec2> mix = start;
+    std::ranges::copy(Hear(0.1), std::back_inserter(mix));
+    EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it starts again";
+    source->Stop();
+    std::ranges::copy(Hear(0.1), std::back_inserter(mix));
+    EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it stops";
+    EXPECT_EQ(mix.back().x, 0);
 }
 
 TEST_F(MixerTest, AStreamedClipEndsOrStopsAndIsHeardAgainFromItsStart) {
@@ -92,7 +133,8 @@ TEST_F(MixerTest, AStreamedClipEndsOrStopsAndIsHeardAgainFromItsStart) {
     Play("mono", true);
     Hear(1);
     source->Stop();
-    EXPECT_LT(Level(Hear(0.5)).x, 0.01f * loud);
+    Hear(0.05);
+    EXPECT_LT(Level(Hear(0.5)).x, 0.01f * loud) << "once it has faded out";
 
     source->PlayOneShot(*Resources::Load<AudioClip>("mono"));
     Hear(kSeconds + 0.1);

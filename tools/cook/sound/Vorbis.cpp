@@ -33,6 +33,13 @@ TemporaryFile MakeTemporary(std::string_view extension) {
     return {fs::temp_directory_path() / fmt::format("glassrings-sound-{}-{}{}", getpid(), ++made, extension)};
 }
 
+/// The 32-bit Fowler-Noll-Vo hash.
+uint32_t Fnv1a(std::string_view bytes) {
+    uint32_t hash = 2166136261u;
+    for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 16777619u;
+    return hash;
+}
+
 }  // namespace
 
 std::string EncodeVorbis(const Channels& channels, int rate, bool loop) {
@@ -50,13 +57,18 @@ std::string EncodeVorbis(const Channels& channels, int rate, bool loop) {
 
     const TemporaryFile wave = MakeTemporary(".wav");
     const TemporaryFile vorbis = MakeTemporary(".ogg");
-    if (!(std::ofstream(wave.path, std::ios::binary) << EncodeWave(padded, rate) << std::flush))
+    const std::string waveBytes = EncodeWave(padded, rate);
+    if (!(std::ofstream(wave.path, std::ios::binary) << waveBytes << std::flush))
         throw std::runtime_error("cannot write " + wave.path.string());
 
+    // Left to itself the encoder draws the stream's serial number at random, and the same sound would cook to other
+    // bytes each time. One drawn from the samples keeps it the same, and still differs from sound to sound.
+    const std::string serial = std::to_string(Fnv1a(waveBytes) & 0x7fffffff);
     const std::string quality(kQuality);
     const std::string padding = fmt::format("PADDING={}", kVorbisPadding);
-    const char* arguments[] = {"oggenc",        "--quiet",  "--quality",         quality.c_str(),   "--comment",
-                               padding.c_str(), "--output", vorbis.path.c_str(), wave.path.c_str(), nullptr};
+    const char* arguments[] = {"oggenc",   "--quiet",           "--quality",       quality.c_str(),
+                               "--serial", serial.c_str(),      "--comment",       padding.c_str(),
+                               "--output", vorbis.path.c_str(), wave.path.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
         throw std::runtime_error("cannot start oggenc, which scripts/setup installs");
