@@ -1,5 +1,6 @@
 #include "engine/ui/UiSurvey.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPoints.h"
 #include "engine/ui/UiSystem.h"
@@ -35,6 +36,10 @@ void FindTouchPoint(ShownControl& control, std::span<const UiSystem::Shown> walk
     }
 }
 
+bool Reaches(Vec2 point, std::span<const UiSystem::Shown> walk, const SceneObject& control) {
+    return TouchRouter::PressTarget(UiSystem::HitTest(Flipped(point), walk)) == &control;
+}
+
 }  // namespace
 
 std::vector<ShownControl> ShownControls() {
@@ -62,6 +67,36 @@ std::vector<ShownText> ShownTexts() {
             texts.push_back({text->object(), PlainText(text->text), rect, text->Overflows(), text->MissingGlyphs()});
     }
     return texts;
+}
+
+std::vector<DeadSpot> DeadSpots() {
+    constexpr float kRim = 4;
+    constexpr float kFaint = 0.5f;
+    constexpr int kSteps = 6;
+    std::vector<DeadSpot> spots;
+    const auto walk = UiSystem::Get().Walk();
+    std::vector<const SceneObject*> reachable;
+    for (const ShownControl& control : ShownControls())
+        if (control.reachable) reachable.push_back(control.object.get());
+
+    for (const UiSystem::Shown& shown : walk) {
+        const auto* graphic = dynamic_cast<const Graphic*>(shown.element);
+        // A faint glow or shadow does not look like a part of what it lights.
+        if (!graphic || dynamic_cast<const Text*>(graphic) || graphic->color.a < kFaint) continue;
+        SceneObject& part = shown.element->object();
+        SceneObject* control = TouchRouter::PressTarget(&part);
+        if (!control || !std::ranges::count(reachable, control)) continue;
+        const Rect rect = VisiblePart(shown, graphic->bounds());
+        if (rect.size().x <= 2 * kRim || rect.size().y <= 2 * kRim) continue;
+        const Rect inner{rect.min + kRim, rect.max - kRim};
+        for (int i = 0; i < (kSteps + 1) * (kSteps + 1); ++i) {
+            const Vec2 point = inner.min + inner.size() * Vec2(i % (kSteps + 1), i / (kSteps + 1)) / float(kSteps);
+            if (Reaches(point, walk, *control)) continue;
+            spots.push_back({*control, part, point});
+            break;
+        }
+    }
+    return spots;
 }
 
 }  // namespace gr

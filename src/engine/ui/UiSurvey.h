@@ -29,8 +29,18 @@ struct ShownText {
     std::string missingGlyphs;
 };
 
+/// A point of a picture that a reachable control draws, at which a touch would not get to that control.
+struct DeadSpot {
+    Ref<SceneObject> control;
+    Ref<SceneObject> part;
+    Vec2 point;
+};
+
 /// Both are in drawing order, and leave out what is faded out, masked or off the screen.
 std::vector<ShownControl> ShownControls();
 std::vector<ShownText> ShownTexts();
+/// Over every image within a control that is drawn at least half opaque, all but a rim of a few pixels (where glows and
+/// shadows fade out), one point in each part that would not take the control's press.
+std::vector<DeadSpot> DeadSpots();
 
 }  // namespace gr
