@@ -45,8 +45,9 @@ Json ButtonsJson() {
 Json DeadSpotsJson() {
     Json spots = Json::array();
     for (const DeadSpot& spot : DeadSpots())
-        spots.push_back(fmt::format("{} {} at {},{}", spot.control->path(), spot.part->path(),
-                                    std::lround(spot.point.x), std::lround(spot.point.y)));
+        spots.push_back(fmt::format("{} {} at {},{} goes to {}", spot.control->path(), spot.part->path(),
+                                    std::lround(spot.point.x), std::lround(spot.point.y),
+                                    spot.taker ? spot.taker->path() : "nothing"));
     return spots;
 }
 
