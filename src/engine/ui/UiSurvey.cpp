@@ -68,7 +68,7 @@ const Coverage& CoverageOf(const Sprite& sprite) {
 /// Where an image draws, with its outset and kept aspect, in its local space; for a text, around its lines.
 Rect DrawnArea(Graphic& graphic) {
     if (auto* text = dynamic_cast<Text*>(&graphic)) return text->Extent();
-    const Rect bounds = graphic.bounds();
+    Rect bounds = graphic.bounds();
     const auto* image = dynamic_cast<const Image*>(&graphic);
     if (!image || IsEmpty(bounds)) return bounds;
     Rect area{bounds.min - image->outset, bounds.max + image->outset};
