@@ -238,6 +238,7 @@ Json Interpreter::Look(const std::string& key) {
     constexpr std::string_view kStored = "prefs.";
     if (key == "texts") return Column(TextsJson(), "text");
     if (key == "buttons") return ReachableHandlers();
+    if (key == "dead-spots") return DeadSpotsJson();
     if (key == "log") return Column(game_.log, "text");
     if (key == "sounds") return Column(game_.sounds, "path");
     if (key == "sdk-calls") return Column(game_.sdkCalls, "method");

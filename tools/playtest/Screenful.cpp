@@ -42,6 +42,15 @@ Json ButtonsJson() {
     return buttons;
 }
 
+Json DeadSpotsJson() {
+    Json spots = Json::array();
+    for (const DeadSpot& spot : DeadSpots())
+        spots.push_back(fmt::format("{} {} at {},{} goes to {}", spot.control->path(), spot.part->path(),
+                                    std::lround(spot.point.x), std::lround(spot.point.y),
+                                    spot.taker ? spot.taker->path() : "nothing"));
+    return spots;
+}
+
 Json TextsJson() {
     Json texts = Json::array();
     for (const ShownText& text : ShownTexts())

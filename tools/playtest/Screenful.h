@@ -8,6 +8,9 @@ namespace gr {
 
 Json ButtonsJson();
 Json TextsJson();
+/// Where a reachable control draws a picture that does not take its press: "control part at x,y goes to
+/// other", or "goes to nothing".
+Json DeadSpotsJson();
 
 /// Where to touch a target: a handler ("Class.Method"), the end of an object's path, or "X,Y". Without an `index` the
 /// first reachable match is taken. A Failure if there is none, or it cannot be reached.

@@ -15,6 +15,7 @@ int GiftLadder::Claim() {
     if (!CanGetGift()) return 0;
     const int gold = NextGold();
     SetCount(count() + 1);
+    changed_();
     return gold;
 }
 
@@ -26,13 +27,19 @@ void GiftLadder::Tick() {
 }
 
 void GiftLadder::ApplyDayChange() {
-    if (DayOf(lastSave()) < DayOf(Clock::Calendar())) SetCount(0);
+    if (StartOverOnANewDay()) changed_();
+}
+
+bool GiftLadder::StartOverOnANewDay() {
+    if (DayOf(lastSave()) >= DayOf(Clock::Calendar())) return false;
+    SetCount(0);
+    return true;
 }
 
 void GiftLadder::Load() {
     progress_ = {StoredTime(keys_.time), StoredCount(keys_.count, kGiftsPerDay),
                  StoredCount(keys_.wait, CoinAdTime.back())};
-    ApplyDayChange();
+    StartOverOnANewDay();
 }
 
 GiftLadder::Progress& GiftLadder::State() {

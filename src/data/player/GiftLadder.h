@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 
 namespace gr {
 
@@ -23,7 +24,8 @@ public:
     static constexpr std::array CoinAdNum{100, 200, 300, 400, 500};
     static constexpr int kGiftsPerDay = std::ssize(CoinAdNum);
 
-    explicit GiftLadder(Keys keys) : keys_(keys) {}
+    /// `changed` is raised when the count changes: by a claim, and when a new day starts the ladder over.
+    GiftLadder(Keys keys, Event<>& changed) : keys_(keys), changed_(changed) {}
 
     /// Whether a gift is left today, whatever the wait.
     bool CanGetGift();
@@ -33,8 +35,8 @@ public:
     int NextGold() { return CoinAdNum[std::min(count(), kGiftsPerDay - 1)]; }
     /// Takes one second off the wait, and leaves the time of the last save as it is.
     void Tick();
-    /// Starts over if the last save, which the countdown does not make, was on an earlier day. A clock that went back
-    /// changes nothing.
+    /// Starts over if the last save, which the countdown does not make, was on an earlier day, and says so to whoever
+    /// shows the ladder. A clock that went back changes nothing.
     void ApplyDayChange();
 
     int count() { return State()._idx_AdCount; }
@@ -56,7 +58,11 @@ private:
     /// Also starts the wait that belongs to that count.
     void SetCount(int count);
 
+    /// Without a word: nothing has shown the count before it is loaded.
+    bool StartOverOnANewDay();
+
     Keys keys_;
+    Event<>& changed_;
     std::optional<Progress> progress_;
 };
 

@@ -142,7 +142,7 @@ public:
     // --- Video gifts of the gold store, and of the skin shop (see GiftLadder)
 
     bool CanGetAdGift() { return storeLadder_.CanGetGift(); }
-    int GetAdGift() { return Claim(storeLadder_, eventUpdateAdCount); }
+    int GetAdGift() { return storeLadder_.Claim(); }
     int GetCurCoinAdNum() { return storeLadder_.NextGold(); }
     int GetCoinAdNeedTime() { return storeLadder_.wait(); }
     void UpdateNeedTime() { storeLadder_.Tick(); }
@@ -153,7 +153,7 @@ public:
     void SaveCoinAdProgress() { storeLadder_.Save(); }
 
     bool CanGetShopAdGift() { return shopLadder_.CanGetGift(); }
-    int GetShopAdGift() { return Claim(shopLadder_, eventUpdateShopAdCount); }
+    int GetShopAdGift() { return shopLadder_.Claim(); }
     int GetCurCoinShopAdNum() { return shopLadder_.NextGold(); }
     int GetCoinShopAdNeedTime() { return shopLadder_.wait(); }
     void UpdateShopNeedTime() { shopLadder_.Tick(); }
@@ -212,12 +212,11 @@ private:
     BulletState* FindSkin(int skinid);
     /// Takes the gold, or says that it cannot.
     bool Pay(int price);
-    static int Claim(GiftLadder& ladder, Event<>& claimed);
 
     std::optional<SkinStates> _allskin_bullet;
     std::optional<std::vector<int>> _needTipsIds;
-    GiftLadder storeLadder_{{"key_AdTime", "key_AdCount", "key_GetCoinAdNeedTime"}};
-    GiftLadder shopLadder_{{"key_ShopAdTime", "key_ShopAdCount", "key_GetCoinShopAdNeedTime"}};
+    GiftLadder storeLadder_{{"key_AdTime", "key_AdCount", "key_GetCoinAdNeedTime"}, eventUpdateAdCount};
+    GiftLadder shopLadder_{{"key_ShopAdTime", "key_ShopAdCount", "key_GetCoinShopAdNeedTime"}, eventUpdateShopAdCount};
 };
 
 }  // namespace gr

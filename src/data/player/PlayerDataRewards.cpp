@@ -54,12 +54,6 @@ int64_t BlocksBegun(int levelid, int blockSize) {
 
 }  // namespace
 
-int PlayerData::Claim(GiftLadder& ladder, Event<>& claimed) {
-    const int gold = ladder.Claim();
-    if (gold > 0) claimed();
-    return gold;
-}
-
 bool PlayerData::CanGetSign() const {
     const auto last = StoredSignIn();
     return !last || last->day < DayOf(Clock::Calendar());

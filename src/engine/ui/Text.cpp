@@ -20,6 +20,11 @@ Rect Text::Extent() {
     return {extent.min + bounds().min, extent.max + bounds().min};
 }
 
+bool Text::TakesTouch(Vec2 point) const {
+    // The layout is laid out on first use and kept; asking for it changes nothing that is seen.
+    return touchable && const_cast<Text*>(this)->Extent().Contains(point);
+}
+
 std::string Text::MissingGlyphs() {
     Font* active = ActiveFont();
     return active ? active->MissingGlyphs(text) : text;

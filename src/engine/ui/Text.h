@@ -43,6 +43,8 @@ public:
     std::string MissingGlyphs();
 
     void Draw(UiBatch& batch) override;
+    /// A touchable text takes the touches on its lines, not on the empty part of its rectangle.
+    bool TakesTouch(Vec2 point) const override;
 
 private:
     Font* ActiveFont();

@@ -38,8 +38,6 @@ public:
     virtual void Draw(UiBatch& /*batch*/) {}
     /// `point` is in the object's local space.
     virtual bool TakesTouch(Vec2 /*point*/) const { return false; }
-
-protected:
     /// The object's rectangle in its local space; empty if it has none.
     Rect bounds() const;
 };

@@ -1,5 +1,11 @@
 #include "engine/ui/UiSurvey.h"
 
+#include <stb_image.h>
+
+#include <unordered_map>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPoints.h"
 #include "engine/ui/UiSystem.h"
@@ -35,6 +41,84 @@ void FindTouchPoint(ShownControl& control, std::span<const UiSystem::Shown> walk
     }
 }
 
+/// How opaque a graphic is drawn at least for it to look like a part of the control it is in.
+constexpr float kFaint = 0.5f;
+
+/// A sprite's opacity, read from its file the first time it is asked about.
+struct Coverage {
+    IVec2 size{0};
+    std::vector<uint8_t> alpha;
+};
+
+const Coverage& CoverageOf(const Sprite& sprite) {
+    static std::unordered_map<std::string, Coverage> read;
+    const auto [entry, isNew] = read.try_emplace(sprite.path());
+    if (!isNew) return entry->second;
+    const auto file = Resources::Locate(sprite.path(), Sprite::kExtension);
+    IVec2 size;
+    const std::unique_ptr<uint8_t[], void (*)(void*)> pixels(
+        file ? stbi_load(file->c_str(), &size.x, &size.y, nullptr, 4) : nullptr, stbi_image_free);
+    if (!pixels) return entry->second;
+    entry->second.size = size;
+    entry->second.alpha.resize(size_t(size.x) * size.y);
+    for (size_t i = 0; i < entry->second.alpha.size(); ++i) entry->second.alpha[i] = pixels[i * 4 + 3];
+    return entry->second;
+}
+
+/// Where an image draws, with its outset and kept aspect, in its local space; for a text, around its lines.
+Rect DrawnArea(Graphic& graphic) {
+    if (auto* text = dynamic_cast<Text*>(&graphic)) return text->Extent();
+    Rect bounds = graphic.bounds();
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || IsEmpty(bounds)) return bounds;
+    Rect area{bounds.min - image->outset, bounds.max + image->outset};
+    if (image->sprite && image->preserveAspect && image->border == Vec4(0)) {
+        const Vec2 spriteSize = image->sprite->size();
+        const Vec2 stretch = area.size() / spriteSize;
+        const Vec2 half = spriteSize * std::min(stretch.x, stretch.y) / 2.0f;
+        area = {area.center() - half, area.center() + half};
+    }
+    return area;
+}
+
+/// How opaque a graphic is drawn at a point of its local space, following the image's slicing as it is drawn.
+float Opacity(Graphic& graphic, Vec2 point) {
+    const Rect area = DrawnArea(graphic);
+    if (!area.Contains(point)) return 0;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image) return graphic.color.a;
+    if (image->fillAmount <= 0) return 0;
+    if (image->fill != ImageFill::Radial && image->fillAmount < 1) {
+        const int axis = image->fill == ImageFill::Vertical ? 1 : 0;
+        if (point[axis] > Lerp(area.min[axis], area.max[axis], image->fillAmount)) return 0;
+    }
+    if (!image->sprite) return graphic.color.a;
+    const Coverage& coverage = CoverageOf(*image->sprite);
+    if (coverage.alpha.empty()) return graphic.color.a;
+
+    const Vec2 spriteSize = image->sprite->size();
+    const Vec2 low(image->border.x, image->border.y), high(image->border.z, image->border.w);
+    float shrink = 1;
+    if (image->border != Vec4(0)) {
+        const Vec2 room = area.size() / glm::max(low + high, 1.0f);
+        shrink = std::min({1.0f, room.x, room.y});
+    }
+    // The point's place in the sprite, 0 to 1 from the bottom left: the borders keep their size, the middle stretches.
+    Vec2 place;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = area.min[axis] + low[axis] * shrink, to = area.max[axis] - high[axis] * shrink;
+        float units;
+        if (point[axis] < from || to <= from)
+            units = (point[axis] - area.min[axis]) / shrink;
+        else if (point[axis] > to)
+            units = spriteSize[axis] - (area.max[axis] - point[axis]) / shrink;
+        else
+            units = low[axis] + (point[axis] - from) / (to - from) * (spriteSize[axis] - low[axis] - high[axis]);
+        place[axis] = std::clamp(units / spriteSize[axis], 0.0f, 1.0f);
+    }
+    const IVec2 pixel = glm::min(IVec2(Vec2(place.x, 1 - place.y) * Vec2(coverage.size)), coverage.size - 1);
+    return graphic.color.a * coverage.alpha[size_t(pixel.y) * coverage.size.x + pixel.x] / 255.0f;
+}
 }  // namespace
 
 std::vector<ShownControl> ShownControls() {
@@ -62,6 +146,52 @@ std::vector<ShownText> ShownTexts() {
             texts.push_back({text->object(), PlainText(text->text), rect, text->Overflows(), text->MissingGlyphs()});
     }
     return texts;
+}
+
+std::vector<DeadSpot> DeadSpots() {
+    // A touch this many canvas units from where the control takes it counts as its own: at the smoothed edge of a
+    // picture no finger aims that finely.
+    constexpr float kNear = 4;
+    // Canvas units between the points that are tried, at most, with at least this many points each way.
+    constexpr float kStep = 6;
+    constexpr int kLeastPoints = 7;
+    std::vector<DeadSpot> spots;
+    const auto walk = UiSystem::Get().Walk();
+    const Rect screen{Vec2(0), UiSystem::Get().screenSize()};
+    std::vector<const SceneObject*> reachable;
+    for (const ShownControl& control : ShownControls())
+        if (control.reachable) reachable.push_back(control.object.get());
+    const auto taker = [&](Vec2 at) {
+        return TouchRouter::PressTarget(UiSystem::HitTest(UiWorldToScreen(Vec3(at, 0)), walk));
+    };
+
+    for (const UiSystem::Shown& shown : walk) {
+        auto* graphic = dynamic_cast<Graphic*>(shown.element);
+        if (!graphic || shown.state.alpha * graphic->color.a < kFaint) continue;
+        SceneObject& part = shown.element->object();
+        SceneObject* control = TouchRouter::PressTarget(&part);
+        if (!control || !std::ranges::count(reachable, control)) continue;
+        const Rect local = DrawnArea(*graphic);
+        if (IsEmpty(local)) continue;
+        const Vec3 a = part.ToWorld(Vec3(local.min, 0)), b = part.ToWorld(Vec3(local.max, 0));
+        const Rect world = Intersection({glm::min(a, b), glm::max(a, b)}, shown.state.clip);
+        if (IsEmpty(world)) continue;
+        const IVec2 points = glm::max(IVec2(glm::ceil(world.size() / kStep)) + 1, kLeastPoints);
+        for (int i = 0; i < points.x * points.y; ++i) {
+            const Vec2 at = world.min + world.size() * Vec2(i % points.x, i / points.x) / Vec2(points - 1);
+            const Vec2 point = Flipped(UiWorldToScreen(Vec3(at, 0)));
+            if (!screen.Contains(point) || !shown.state.clip.Contains(at)) continue;
+            if (shown.state.alpha * Opacity(*graphic, part.ToLocal(Vec3(at, 0))) < kFaint) continue;
+            SceneObject* other = taker(at);
+            if (other == control) continue;
+            bool near = false;
+            for (int j = 0; j < 9 && !near; ++j) near = taker(at + kNear * Vec2(j % 3 - 1, j / 3 - 1)) == control;
+            if (near) continue;
+            spots.push_back({*control, part, point, other});
+            break;
+        }
+    }
+    return spots;
 }
 
 }  // namespace gr

@@ -29,8 +29,21 @@ struct ShownText {
     std::string missingGlyphs;
 };
 
+/// A point of a picture that a reachable control draws, at which a touch would not get to that control.
+struct DeadSpot {
+    Ref<SceneObject> control;
+    Ref<SceneObject> part;
+    Vec2 point;
+    /// The control that the touch gets to instead; null when none does.
+    Ref<SceneObject> taker;
+};
+
 /// Both are in drawing order, and leave out what is faded out, masked or off the screen.
 std::vector<ShownControl> ShownControls();
 std::vector<ShownText> ShownTexts();
+/// Over every image and text within a reachable control, where it is drawn at least half opaque (by its colour, its
+/// sprite's own pixels and the fading of the groups above it), one point in each part that is more than a few canvas
+/// units from any place that takes the control's press.
+std::vector<DeadSpot> DeadSpots();
 
 }  // namespace gr

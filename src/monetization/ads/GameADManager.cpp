@@ -54,6 +54,9 @@ void GameADManager::ShowAwardVideoCallBack(const AdConfig& adconfig) {
 Routine GameADManager::AwardADCountDown() {
     for (;;) {
         co_await RealSeconds(1);
+        // A screen left open over midnight shows the new day's gifts when it begins.
+        PlayerData::instance().UpdateAdCount();
+        PlayerData::instance().UpdateShopAdCount();
         if (AwardADWaitTime() > 0) {
             PlayerData::instance().UpdateNeedTime();
             if (AwardADWaitTime() == 0) eventAwardADCountDown();

@@ -101,7 +101,10 @@ Routine GameProp_Break::FireContinuous() {
     animator_handletips->Play("btn_firing");
 
     for (float elapsed = 0; elapsed < allTime;) {
-        if (!UIPanelManager::instance().PanelIsOpen(PanelName::GuidePanel)) elapsed += Clock::Delta();
+        // Its time is the level's: it stands still while a panel pauses the level, as the level clock does.
+        const bool held =
+            NewCircleControl::instance().IsPause() || UIPanelManager::instance().PanelIsOpen(PanelName::GuidePanel);
+        if (!held) elapsed += Clock::Delta();
         img_prop->fillAmount = Clamp01(1 - elapsed / allTime);
         co_await NextFrame();
     }

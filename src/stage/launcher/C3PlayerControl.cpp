@@ -64,7 +64,7 @@ C3Ball& C3PlayerControl::AddBall() {
 }
 
 C3Ball& C3PlayerControl::GetFirstBall() {
-    if (FireBalls.empty()) AddBall().SetColor(ballskin);
+    if (FireBalls.empty()) Dress(AddBall());
     tween::Kill(FireBalls.front()->object());
     return *FireBalls.front();
 }
@@ -249,19 +249,25 @@ void C3PlayerControl::SetBallColor(const BulletSkinValue& skinval) {
     ballskin = skinval;
     if (obj_palyerRound) obj_palyerRound->Get<C3Ball>()->SetColor(ballskin);
     for (const auto* balls : {&FireBalls, &usedballs})
-        for (const Ref<C3Ball>& ball : *balls) ball->SetColor(ballskin, IsRedBall(*ball));
+        for (const Ref<C3Ball>& ball : *balls) Dress(*ball);
     ShowFirstBall(true);
 }
 
 void C3PlayerControl::SetRedBall() {
     if (FireBalls.empty()) return;
     const Ref<C3Ball> earlier = std::exchange(redball_, FireBalls.front());
-    if (earlier && earlier != redball_) earlier->SetColor(ballskin);
-    redball_->SetColor(ballskin, IsRedBall(*redball_));
+    if (earlier && earlier != redball_) Dress(*earlier);
+    Dress(*redball_);
 }
 
 void C3PlayerControl::DropSpentRedBall() {
-    if (redball_ && !IsRedBall(*redball_)) std::exchange(redball_, nullptr)->SetColor(ballskin);
+    if (redball_ && !IsRedBall(*redball_)) Dress(*std::exchange(redball_, nullptr));
+}
+
+void C3PlayerControl::Dress(C3Ball& ball) {
+    ball.SetColor(ballskin, IsRedBall(ball));
+    // A new model shows every level of its effect; the ball on the launcher shows only what was bought.
+    if (!FireBalls.empty() && FireBalls.front() == &ball) ball.SetEffectState(true, true, EffectLv());
 }
 
 bool C3PlayerControl::IsRedBall(const C3Ball& ball) const {

@@ -134,6 +134,8 @@ private:
     void Slide(Vec3 to, float delay);
     /// It is the red-packet ball, and that offer still waits for it.
     bool IsRedBall(const C3Ball& ball) const;
+    /// In the skin, or in the red packet while it is the red ball.
+    void Dress(C3Ball& ball);
 
     BulletSkinValue ballskin;
     int CurBallNum = 0;

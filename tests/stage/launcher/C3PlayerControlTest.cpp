@@ -1,6 +1,9 @@
 #include "stage/launcher/C3PlayerControl.h"
 
+#include "data/player/PlayerData.h"
 #include "monetization/sdk/SdkParams.h"
+#include "play/effects/BulletEffect.h"
+#include "play/hud/NewGamePanel.h"
 #include "support/PlayFixture.h"
 
 namespace gr {
@@ -102,6 +105,36 @@ TEST_F(C3PlayerControlTest, OnlyTheRedBallWearsTheRedPacketAndOnlyWhileItsOfferW
     SdkParams::instance().RedPacketBall.reset();
     Launcher().DropSpentRedBall();
     EXPECT_FALSE(isRed(red));
+}
+
+TEST_F(C3PlayerControlTest, TheBallOnTheLauncherShowsTheEffectThatWasBoughtWhateverDressedIt) {
+    // "red" for the red-packet model, else how many levels of its effect show.
+    const auto front = [] {
+        const SceneObject& ball = Launcher().FireBalls.front()->object();
+        const BulletEffect* skin = ball.GetInChildren<BulletEffect>(Search::All);
+        if (!skin || skin->object().name == "hongbao") return std::string("red");
+        return std::to_string(std::ranges::count_if(skin->comboList, [](const ComboEffect& level) {
+            return level.objects[0]->activeSelf() && level.objects[1]->activeSelf();
+        }));
+    };
+    PlayerData& player = PlayerData::instance();
+    player.UnlockSkin_Bullet(2);
+    player.SetSkinBullet(2);
+    EXPECT_EQ(front(), "1") << "the skin chosen, its effect not bought";
+
+    // A red ball is left unfired, and the next small level finds no offer.
+    NewGamePanel::curBigLevel = 2;
+    SdkParams::instance().RedPacketBall = RedPacketReward{.configId = "a", .sourceId = 6};
+    Launcher().SetRedBall();
+    EXPECT_EQ(front(), "red");
+    SdkParams::instance().RedPacketBall.reset();
+    Level().CloseCreateEffect();
+    EXPECT_EQ(front(), "1") << "the next small level";
+
+    Launcher().InitData(C3PlayerControl::SelectedSkin(), 10);
+    EXPECT_EQ(front(), "1") << "a restart";
+    player.UnlockSkin_BulletEffect(2);
+    EXPECT_EQ(front(), "6") << "the effect bought";
 }
 
 }  // namespace
