@@ -40,9 +40,14 @@ TEST_F(SoundManagerTest, PansEachLayerByItself) {
         return Hear(0.6f);
     };
     const Vec2 left = hear(SoundLeft), right = hear(SoundRight), middle = hear(SoundOnce);
-    EXPECT_GT(left.x, 3 * left.y);
-    EXPECT_GT(right.y, 3 * right.x);
+    const auto decibels = [](float ratio) { return 20 * std::log10(ratio); };
+    // At 0.8 of the way to a side the far side hears the sound 16 dB under the near one, and together they are as
+    // loud as in the middle.
+    EXPECT_NEAR(decibels(left.x / left.y), 16, 0.5);
+    EXPECT_NEAR(decibels(right.y / right.x), 16, 0.5);
     EXPECT_NEAR(middle.x / middle.y, 1, 0.01);
+    EXPECT_NEAR(decibels(glm::length(left) / glm::length(middle)), 0, 0.5);
+    EXPECT_NEAR(decibels(glm::length(right) / glm::length(middle)), 0, 0.5);
 }
 
 TEST_F(SoundManagerTest, OneShotsOverlapFollowTheVolumeAndNeverLoop) {

@@ -26,6 +26,11 @@ void QuietenAlsa() {
         reinterpret_cast<int (*)(Handler)>(set)(IgnoreComplaint);
 }
 
+/// A source straight ahead of the listener is heard on each side at 0.596 of the level of one that stands at a side and
+/// is heard there alone: at 0.842 of it, both sides taken together. The two halves of a mono clip share out that much,
+/// so that a sound in the middle is as loud as from one source ahead.
+constexpr float kMonoLevel = 0.842f;
+
 }  // namespace
 
 struct Mixer::Device {
@@ -94,17 +99,35 @@ Mixer::Mixer(AudioOutput output) {
 }
 
 void Mixer::MakeSources() {
+    int missing = 0;
     for (Voice& voice : voices_) {
-        alGenSources(1, &voice.id);
-        // A stereo clip goes to the two speakers as it is.
-        alSourcei(voice.id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        voice.ids = {};
+        alGetError();
+        alGenSources(2, voice.ids.data());
+        if (alGetError() != AL_NO_ERROR) {
+            voice.ids = {};
+            ++missing;
+            continue;
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            const unsigned id = voice.ids[side < 0 ? 0 : 1];
+            // A stereo clip goes to the two speakers as it is.
+            alSourcei(id, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+            // Straight to the side, where the other side hears nothing of it.
+            alSource3f(id, AL_POSITION, side, 0, 0);
+        }
     }
+    if (missing > 0) Log::Warning("The sound device has room for {} of {} voices", kVoiceCount - missing, kVoiceCount);
+}
+
+std::span<const unsigned> Mixer::SourcesOf(const Voice& voice) {
+    return std::span(voice.ids).first(voice.stereo ? 1 : 2);
 }
 
 Mixer::~Mixer() {
     feeder_ = {};
     for (Voice& voice : voices_) {
-        alDeleteSources(1, &voice.id);
+        if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
         if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
     }
     for (const auto& [path, sound] : sounds_)
@@ -143,6 +166,7 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
     voice->oneShot = oneShot;
     voice->order = ++started_;
     voice->path = clip.path();
+    voice->stereo = stream ? stream->channels() == 2 : sound.stereo;
     voice->stream = std::move(stream);
     Begin(*voice, sound);
 }
@@ -154,9 +178,11 @@ void Mixer::Begin(Voice& voice, const Sound& sound) {
         for (const unsigned piece : voice.pieces)
             if (!Queue(voice, piece, piece == voice.pieces[0])) break;
     } else {
-        alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(sound.buffer));
+        for (const unsigned id : SourcesOf(voice)) alSourcei(id, AL_BUFFER, static_cast<ALint>(sound.buffer));
     }
-    alSourcePlay(voice.id);
+    const std::span<const unsigned> sources = SourcesOf(voice);
+    // Together, so that the two halves of a mono clip are heard in step.
+    alSourcePlayv(static_cast<ALsizei>(sources.size()), sources.data());
 }
 
 void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
@@ -167,28 +193,38 @@ void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
 
 void Mixer::Retune(const AudioSource& owner) {
     const std::scoped_lock lock(mutex_);
+    if (!device_) return;
+    // The two halves of a voice take the change in the same mix, or a change of pitch would set them apart for good.
+    alDeferUpdatesSOFT();
     Apply(owner);
+    alProcessUpdatesSOFT();
 }
 
 void Mixer::Apply(const AudioSource& owner) {
-    // Two speakers count as standing 30 degrees to either side.
-    const float azimuth = glm::radians(30.0f) * owner.pan();
+    // The left half is heard as the cosine of a quarter turn across the pan and the right half as its sine: as loud
+    // together at any pan, and at either end on one side alone.
+    const float turn = (owner.pan() + 1) * glm::quarter_pi<float>();
+    // The cosine of a quarter turn comes out a little below 0, which the device would refuse as a volume.
+    const std::array<float, 2> mono{kMonoLevel * std::max(std::cos(turn), 0.0f), kMonoLevel * std::sin(turn)};
     for (Voice& voice : voices_) {
         if (voice.owner != &owner) continue;
         voice.loop = owner.loop() && !voice.oneShot;
-        alSourcef(voice.id, AL_GAIN, owner.volume());
-        alSourcef(voice.id, AL_PITCH, owner.pitch());
-        alSource3f(voice.id, AL_POSITION, std::sin(azimuth), 0, -std::cos(azimuth));
-        // A played file loops as it is decoded.
-        alSourcei(voice.id, AL_LOOPING, voice.loop && !voice.stream);
+        const std::span<const unsigned> sources = SourcesOf(voice);
+        for (size_t side = 0; side < sources.size(); ++side) {
+            alSourcef(sources[side], AL_GAIN, owner.volume() * (voice.stereo ? 1 : mono[side]));
+            alSourcef(sources[side], AL_PITCH, owner.pitch());
+            // A played file loops as it is decoded.
+            alSourcei(sources[side], AL_LOOPING, voice.loop && !voice.stream);
+        }
     }
 }
 
 Mixer::Voice* Mixer::FindFreeVoice() {
     Voice* oldest = nullptr;
     for (Voice& voice : voices_) {
+        if (!voice.ids[0]) continue;
         ALint state = AL_STOPPED;
-        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        alGetSourcei(voice.ids[0], AL_SOURCE_STATE, &state);
         // A played file is heard until it has been fed to its end, even while it waits for its next piece.
         if (state != AL_PLAYING && !voice.stream) return &voice;
         if (voice.oneShot && (!oldest || voice.order < oldest->order)) oldest = &voice;
@@ -208,6 +244,7 @@ const Mixer::Sound& Mixer::SoundOf(const std::string& path) {
         sound.streamed = true;
     } else {
         const std::vector<int16_t> samples = decoder->ReadAll();
+        sound.stereo = decoder->channels() == 2;
         alGenBuffers(1, &sound.buffer);
         alBufferData(sound.buffer, decoder->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                      static_cast<ALsizei>(samples.size() * sizeof(int16_t)), decoder->sampleRate());
@@ -216,9 +253,10 @@ const Mixer::Sound& Mixer::SoundOf(const std::string& path) {
 }
 
 void Mixer::Silence(Voice& voice) {
-    alSourceStop(voice.id);
+    if (voice.ids[0]) alSourceStopv(2, voice.ids.data());
     // Takes the pieces of a played file off the source's queue.
-    alSourcei(voice.id, AL_BUFFER, 0);
+    for (const unsigned id : voice.ids)
+        if (id) alSourcei(id, AL_BUFFER, 0);
     voice.owner = nullptr;
     voice.stream.reset();
     voice.fading = 0;
@@ -228,7 +266,7 @@ void Mixer::FadeOut(Voice& voice) {
     // The device ramps a change of volume over its next 64 frames. The loopback mix renders at least that much between
     // two feeds; the device's own thread mixes ahead by a few of its periods of about 20 ms.
     constexpr int kFeedsToSilence = 2, kDeviceFeedsToSilence = 8;
-    alSourcef(voice.id, AL_GAIN, 0);
+    for (const unsigned id : SourcesOf(voice)) alSourcef(id, AL_GAIN, 0);
     voice.owner = nullptr;
     voice.fading = device_->loopback ? kFeedsToSilence : kDeviceFeedsToSilence;
 }
@@ -246,7 +284,7 @@ bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
         }
     alBufferData(piece, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded_.data(),
                  static_cast<ALsizei>(frames * channels * sizeof(int16_t)), stream.sampleRate());
-    alSourceQueueBuffers(voice.id, 1, &piece);
+    for (const unsigned id : SourcesOf(voice)) alSourceQueueBuffers(id, 1, &piece);
     return true;
 }
 
@@ -257,21 +295,27 @@ void Mixer::Feed() {
             continue;
         }
         if (!voice.stream) continue;
-        ALint heard = 0;
-        alGetSourcei(voice.id, AL_BUFFERS_PROCESSED, &heard);
+        // A piece is decoded into again once both halves have heard it.
+        const std::span<const unsigned> sources = SourcesOf(voice);
+        ALint heard = kStreamPieces;
+        for (const unsigned id : sources) {
+            ALint processed = 0;
+            alGetSourcei(id, AL_BUFFERS_PROCESSED, &processed);
+            heard = std::min(heard, processed);
+        }
         for (; heard > 0; --heard) {
             unsigned piece = 0;
-            alSourceUnqueueBuffers(voice.id, 1, &piece);
+            for (const unsigned id : sources) alSourceUnqueueBuffers(id, 1, &piece);
             Queue(voice, piece);
         }
         ALint queued = 0, state = AL_STOPPED;
-        alGetSourcei(voice.id, AL_BUFFERS_QUEUED, &queued);
-        alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
+        alGetSourcei(sources[0], AL_BUFFERS_QUEUED, &queued);
+        alGetSourcei(sources[0], AL_SOURCE_STATE, &state);
         if (queued == 0) {
             Silence(voice);
         } else if (state == AL_STOPPED) {
             // It ran dry, as when the machine was too busy to feed it: it goes on from where the gap began.
-            alSourcePlay(voice.id);
+            alSourcePlayv(static_cast<ALsizei>(sources.size()), sources.data());
         }
     }
 }
@@ -286,7 +330,7 @@ void Mixer::Lose() {
 
 void Mixer::Reconnect(std::unique_ptr<Device> fresh) {
     for (Voice& voice : voices_) {
-        alDeleteSources(1, &voice.id);
+        if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
         if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
         voice.pieces = {};
     }
@@ -302,7 +346,7 @@ void Mixer::Reconnect(std::unique_ptr<Device> fresh) {
     MakeSources();
     // What was begun while the device was lost counts too.
     for (Voice& voice : voices_) {
-        if (!voice.owner || !voice.loop || voice.fading > 0) {
+        if (!voice.ids[0] || !voice.owner || !voice.loop || voice.fading > 0) {
             voice.owner = nullptr;
             voice.stream.reset();
             voice.fading = 0;

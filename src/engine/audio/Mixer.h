@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,7 +51,10 @@ private:
     struct Device;
 
     struct Voice {
-        unsigned id = 0;
+        /// A mono clip plays on both, one heard only on the left and one only on the right, so that the pan can share
+        /// it out between the sides; a stereo clip plays on the first alone. None if the device had no more to give.
+        std::array<unsigned, 2> ids{};
+        bool stereo = false;
         const AudioSource* owner = nullptr;
         bool oneShot = false;
         bool loop = false;
@@ -68,6 +72,7 @@ private:
     struct Sound {
         unsigned buffer = 0;
         bool streamed = false;
+        bool stereo = false;
     };
 
     void Start(const AudioSource& owner, const AudioClip& clip, bool oneShot);
@@ -76,8 +81,10 @@ private:
     void Retune(const AudioSource& owner);
 
     void Apply(const AudioSource& owner);
-    /// Gives every voice its source on the device.
+    /// Gives every voice its two sources on the device, as long as it has them.
     void MakeSources();
+    /// The sources that a voice is heard from.
+    static std::span<const unsigned> SourcesOf(const Voice& voice);
     /// Sets the voice going from its start, or from where its file was decoded to.
     void Begin(Voice& voice, const Sound& sound);
     Voice* FindFreeVoice();

@@ -16,16 +16,20 @@ constexpr double kMarkSeconds = 88 / (2 * kHertz);
 
 /// A steady sine on each channel, at the given levels. For its first `markSeconds` it runs an octave higher, so that
 /// one can hear where it begins; both parts are whole numbers of waves, so it loops smoothly.
-std::string Sine(std::vector<float> levels, double markSeconds = 0, double startPhase = 0) {
+std::string Sine(std::vector<float> levels, double markSeconds = 0, double startPhase = 0, double seconds = kSeconds) {
     const size_t marked = static_cast<size_t>(markSeconds * kRate);
     cook::Channels channels;
     for (const float level : levels) {
-        std::vector<float>& samples = channels.emplace_back(static_cast<size_t>(kSeconds * kRate));
+        std::vector<float>& samples = channels.emplace_back(static_cast<size_t>(seconds * kRate));
         double phase = startPhase;
         for (size_t i = 0; i < samples.size(); ++i, phase += (i <= marked ? 2 : 1) * kHertz / kRate)
             samples[i] = level * static_cast<float>(std::sin(2 * kPi * phase));
     }
     return cook::EncodeVorbis(channels, kRate, true);
+}
+
+double Decibels(double ratio) {
+    return 20 * std::log10(ratio);
 }
 
 /// Plays clips too long to be decoded whole, and listens to the real mix.
@@ -34,8 +38,10 @@ protected:
     static void SetUpTestSuite() {
         stereo = Sine({0.4f, 0.2f}, kMarkSeconds);
         mono = Sine({0.4f});
+        shortMono = Sine({0.4f}, 0, 0, 1);
         // Like the music, whose first sample carries what rings on past its end.
         atItsPeak = Sine({0.4f, 0.4f}, 0, 0.25);
+        monoAtItsPeak = Sine({0.4f}, 0, 0.25);
     }
 
     void SetUp() override {
@@ -43,7 +49,9 @@ protected:
         Restart();
         AddFile("stereo.ogg", stereo);
         AddFile("mono.ogg", mono);
+        AddFile("short.ogg", shortMono);
         AddFile("peak.ogg", atItsPeak);
+        AddFile("mono-peak.ogg", monoAtItsPeak);
         source = &Scene::Create("Speaker").Add<AudioSource>();
     }
 
@@ -68,14 +76,18 @@ protected:
         return count;
     }
 
-    /// The largest step from one sample to the next, from silence before the first.
+    /// The largest step from one sample to the next on either side, from silence before the first.
     static float LargestStep(std::span<const Vec2> mix) {
-        float largest = 0, last = 0;
-        for (const Vec2& frame : mix) largest = std::max(largest, std::abs(frame.x - std::exchange(last, frame.x)));
+        float largest = 0;
+        Vec2 last(0);
+        for (const Vec2& frame : mix) {
+            const Vec2 step = glm::abs(frame - std::exchange(last, frame));
+            largest = std::max({largest, step.x, step.y});
+        }
         return largest;
     }
 
-    static inline std::string stereo, mono, atItsPeak;
+    static inline std::string stereo, mono, shortMono, atItsPeak, monoAtItsPeak;
     AudioSource* source = nullptr;
 };
 
@@ -107,20 +119,24 @@ TEST_F(MixerTest, AStreamedLoopGoesRoundWithoutAGapOrAClick) {
 }
 
 TEST_F(MixerTest, AStreamedLoopStartsRestartsAndStopsWithoutAStep) {
-    // A wave of this level steps at most this far from one sample to the next.
-    const float slope = 0.4f * static_cast<float>(2 * kPi * kHertz / kRate);
-    Play("peak", true);
-    const std::vector<Vec2> start = Hear(0.1);
-    EXPECT_LT(LargestStep(start), 1.5f * slope) << "it starts with " << start[0].x;
-    // Where the old round fades out under the new one, two waves may add up.
-    Play("peak", true);
-    std::vector<Vec2> mix = start;
-    std::ranges::copy(Hear(0.1), std::back_inserter(mix));
-    EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it starts again";
-    source->Stop();
-    std::ranges::copy(Hear(0.1), std::back_inserter(mix));
-    EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it stops";
-    EXPECT_EQ(mix.back().x, 0);
+    // A mono clip is heard from two sources, one for each side.
+    for (const std::string_view name : {"peak", "mono-peak"}) {
+        SCOPED_TRACE(name);
+        // A wave of this level steps at most this far from one sample to the next.
+        const float slope = 0.4f * static_cast<float>(2 * kPi * kHertz / kRate);
+        Play(name, true);
+        const std::vector<Vec2> start = Hear(0.1);
+        EXPECT_LT(LargestStep(start), 1.5f * slope) << "it starts with " << start[0].x;
+        // Where the old round fades out under the new one, two waves may add up.
+        Play(name, true);
+        std::vector<Vec2> mix = start;
+        std::ranges::copy(Hear(0.1), std::back_inserter(mix));
+        EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it starts again";
+        source->Stop();
+        std::ranges::copy(Hear(0.1), std::back_inserter(mix));
+        EXPECT_LT(LargestStep(mix), 2.5f * slope) << "when it stops";
+        EXPECT_EQ(mix.back(), Vec2(0));
+    }
 }
 
 TEST_F(MixerTest, AStreamedClipEndsOrStopsAndIsHeardAgainFromItsStart) {
@@ -159,6 +175,32 @@ TEST_F(MixerTest, AStreamedClipKeepsItsSourcesVolumePitchAndPan) {
     EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3);
     Hear(kSeconds);
     EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3) << "and goes round at that speed";
+}
+
+TEST_F(MixerTest, APanMovesAMonoClipFromOneSideToTheOtherAtTheSameLoudness) {
+    // The clip's own level, and how loud it has always been heard in the middle: each side 4.5 dB under it.
+    const double clip = 0.4 / std::sqrt(2.0), middle = clip * std::pow(10, -4.5 / 20);
+    for (const std::string_view name : {"short", "mono"}) {
+        Play(name, true);
+        for (const float pan : {-1.0f, -0.8f, -0.5f, 0.0f, 0.5f, 0.8f, 1.0f}) {
+            source->SetPan(pan);
+            Hear(0.05);
+            const Vec2 level = Level(Hear(0.3));
+            const double left = Decibels(level.x / clip), right = Decibels(level.y / clip),
+                         total = 10 * std::log10((level.x * level.x + level.y * level.y) / (clip * clip));
+            SCOPED_TRACE(testing::Message() << name << " at " << pan << ": left " << left << " dB, right " << right
+                                            << " dB, together " << total << " dB");
+            // The two sides share the sound's power as the cosine and sine of the pan's quarter turn.
+            const double turn = (pan + 1) * kPi / 4, whole = std::sqrt(2.0) * middle;
+            for (const auto& [heard, share] :
+                 {std::pair(level.x, std::cos(turn)), std::pair(level.y, std::sin(turn))}) {
+                if (share > 0.01)
+                    EXPECT_NEAR(Decibels(heard / (whole * share)), 0, 0.5);
+                else
+                    EXPECT_TRUE(heard == 0 || Decibels(heard / clip) < -60) << "the far side is silent";
+            }
+        }
+    }
 }
 
 }  // namespace
