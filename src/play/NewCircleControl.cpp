@@ -260,6 +260,9 @@ void NewCircleControl::OpenAllCircle() {
 }
 
 Routine NewCircleControl::OpenCircleByTime() {
+    // A step shown before the glass has faded in would point at nothing, and would cover the level's title.
+    const int opening = ++openings_;
+    GuideManager::instance().HoldForOpening(true);
     co_await Seconds(opencircle_delaytime);
     for (const Ref<CircleItem>& ring : allcircle) {
         ring->BeforePlayOpen();
@@ -271,6 +274,9 @@ Routine NewCircleControl::OpenCircleByTime() {
         co_await Seconds(opencircletime);
     }
     UpdateSizeByLevel();
+    while (C3LevelState::instance().IsClosing()) co_await NextFrame();
+    // A restart during the opening has begun another, which lets go by itself.
+    if (opening == openings_) GuideManager::instance().HoldForOpening(false);
 }
 
 void NewCircleControl::UpdateSizeByLevel() {

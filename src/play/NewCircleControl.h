@@ -215,6 +215,8 @@ private:
     bool stopgame = false;
     /// Replaces that have not finished.
     int isreplace = 0;
+    /// Counts the rings' openings, so that one overtaken by a restart leaves the next alone.
+    int openings_ = 0;
     /// By PauseBy.
     std::bitset<4> pauseHolders_;
     /// In game time.

@@ -18,7 +18,7 @@ void AppendOnce(std::vector<int>& ids, int id) {
 }  // namespace
 
 DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList,
-         guideCamera, StepsDue, paused_, playing_, due_);
+         guideCamera, StepsDue, paused_, playing_, opening_, due_);
 
 void GuideManager::ShowGuide(int guideId) {
     GuideList.push_back(guideId);
@@ -45,7 +45,9 @@ void GuideManager::WithdrawGuide(int guideId) {
 }
 
 bool GuideManager::NextGuide() {
-    if (paused_ || !playing_) return false;
+    if (paused_ || !playing_ || opening_) return false;
+    // The steps that the opening asked for hold the fire, so they go before whatever else came up meanwhile.
+    std::ranges::stable_partition(GuideList, [this](int id) { return std::ranges::count(due_, id) > 0; });
     while (!GuideList.empty())
         if (ExamGuide()) return true;
     SetGuideCamera(false);
@@ -95,6 +97,11 @@ void GuideManager::Resume() {
     if (!Panel()) NextGuide();
 }
 
+void GuideManager::HoldForOpening(bool held) {
+    opening_ = held;
+    if (!held && !Panel()) NextGuide();
+}
+
 void GuideManager::PlayStarted() {
     playing_ = true;
     if (!Panel()) NextGuide();
@@ -102,6 +109,8 @@ void GuideManager::PlayStarted() {
 
 void GuideManager::PlayStopped() {
     playing_ = false;
+    // A level left in the middle of its opening does not finish it.
+    opening_ = false;
     GuideList.clear();
     DelayList.clear();
     due_.clear();

@@ -34,9 +34,10 @@ inline constexpr int kHoldFire = 17;
 /// for one at a time, each once in a player's life, and holds a step back until the one that must come before it is
 /// done.
 ///
-/// Level play only tells it what happens: play comes on or stops, a panel pauses the level or lets go, the opening of
-/// a small level is about to ask for its steps. A step shows only while play is on and no panel pauses the level; the
-/// steps that a small level asked for and that have not shown go when its play stops.
+/// Level play only tells it what happens: play comes on or stops, a small level's stage opens, a panel pauses the level
+/// or lets go, the opening of the HUD is about to ask for its steps. A step shows only while play is on, the stage has
+/// opened and no panel pauses the level; the steps that the opening asked for go first; those that a small level asked
+/// for and that have not shown go when its play stops.
 class GuideManager : public SingleInstance<GuideManager> {
 public:
     void ShowGuide(int guideId);
@@ -60,6 +61,8 @@ public:
     /// Play has come on. The steps that the glass asked for as the rings opened show now: before, they would cover the
     /// level's title, and point at glass that has not yet faded in.
     void PlayStarted();
+    /// A small level's stage opens: its rings fade in, its title goes. Until it has, no step shows.
+    void HoldForOpening(bool held);
     /// Play has stopped: the small level was won, lost or left. What it asked for and has not shown goes, not done;
     /// so do the steps about the skill bar, which only the HUD can end.
     void PlayStopped();
@@ -89,6 +92,7 @@ private:
     bool paused_ = false;
     /// No step shows while play is off; what is asked then waits for play to come on.
     bool playing_ = false;
+    bool opening_ = false;
     /// Asked for by the opening of this small level and not shown yet.
     std::vector<int> due_;
 };

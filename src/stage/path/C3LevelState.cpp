@@ -6,8 +6,8 @@
 
 namespace gr {
 
-DESCRIBE(C3LevelState, Component, alllevel, levelfinished, Text_Level, animator_levelstate, CloseLevel, ResetData,
-         UpdateAllLevelNum, UpdateLevelProgress);
+DESCRIBE(C3LevelState, Component, alllevel, levelfinished, Text_Level, animator_levelstate, CloseLevel, IsClosing,
+         ResetData, UpdateAllLevelNum, UpdateLevelProgress);
 
 namespace {
 
@@ -27,6 +27,10 @@ void C3LevelState::OpenLevel(Ref<SceneObject> obj_pos) {
 
 void C3LevelState::CloseLevel() {
     animator_levelstate->Play("level_close");
+}
+
+bool C3LevelState::IsClosing() const {
+    return animator_levelstate->object().active() && animator_levelstate->IsPlaying("level_close");
 }
 
 void C3LevelState::ResetData() {

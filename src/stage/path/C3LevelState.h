@@ -21,6 +21,8 @@ public:
 
     void OpenLevel(Ref<SceneObject> obj_pos);
     void CloseLevel();
+    /// Whether the title still shows on its way out.
+    bool IsClosing() const;
     void ResetData();
     void UpdateAllLevelNum(int allnum);
     /// `curlevel` counts from 0, and counts as reached.
