@@ -16,6 +16,7 @@ void CircleShaderController::SetShowGuide(SceneObject& trans, const SceneObject*
     Target = trans;
     Lit = lit;
     nocatch = false;
+    passAll_ = false;
 
     const Rect target = trans.rect()->worldBounds();
     const Rect screen = object().rect()->worldBounds();
@@ -26,13 +27,20 @@ void CircleShaderController::SetShowGuide(SceneObject& trans, const SceneObject*
     material().SetFloat("_Slider", _currentRadius);
 }
 
+void CircleShaderController::HoldTouches(double seconds) {
+    heldUntil_ = Clock::RealNow() + seconds;
+}
+
 void CircleShaderController::ClearCircle() {
     Target = nullptr;
     Lit = nullptr;
+    passAll_ = false;
     material().SetFloat("_Slider", 0);
 }
 
 bool CircleShaderController::IsRaycastLocationValid(Vec2 screenPoint, const Camera*) const {
+    if (Clock::RealNow() < heldUntil_) return true;
+    if (passAll_) return false;
     if (!Target || nocatch || !ContainsScreenPoint(*Target, screenPoint)) return true;
     return Lit && !OnLitControl(screenPoint);
 }

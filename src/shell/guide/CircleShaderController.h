@@ -19,6 +19,10 @@ public:
     void SetShowGuide(SceneObject& trans, const SceneObject* lit = nullptr);
     /// Stops touches in the hole too, until the next target.
     void SetNoCatch() { nocatch = true; }
+    /// Lets every touch through, hole or not, until the next target or `ClearCircle`.
+    void SetPassAll() { passAll_ = true; }
+    /// Takes every touch for that many seconds of real time, whatever else it lets through.
+    void HoldTouches(double seconds);
     void ClearCircle();
 
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* camera) const override;
@@ -33,6 +37,9 @@ private:
     Ref<SceneObject> Target;
     Ref<const SceneObject> Lit;
     bool nocatch = false;
+    bool passAll_ = false;
+    /// Real time.
+    double heldUntil_ = 0;
     // In canvas units.
     float _radius = 0;
     float _currentRadius = 0;

@@ -47,6 +47,8 @@ void GuidePanel::OnOpenPanel(const PanelArgs& obj) {
 
     NewCircleControl::instance().Guide(GetCurGuideIdx(), true);
     Guide(GetCurGuideIdx());
+    // Nor does the lit control, or the game beneath a step that lets every touch through.
+    circleShader->HoldTouches(kReadSeconds);
     img_bg->color = id == kFire || id == kUnbreakable ? Color(0) : kDim;
     text_des->text = guideVal ? LanguageManager::GetText(guideVal->des) : "";
 }
@@ -79,7 +81,7 @@ void GuidePanel::Guide(int guideId) {
 
     if (guideId == kHoldFire) {
         guide_put->SetActive(true);
-        SetBackgroundTouchable(false);
+        circleShader->SetPassAll();
     }
     if (!target) return;
     switch (guideId) {
@@ -104,15 +106,11 @@ void GuidePanel::OpenHole(Vec3 uiPoint, const SceneObject* lit) {
     circleShader->SetShowGuide(*Rtrans_guidePos, lit);
 }
 
-void GuidePanel::SetBackgroundTouchable(bool touchable) {
-    img_bg->touchable = touchable;
-}
-
 void GuidePanel::PutAway() {
     if (obj_clone) std::exchange(obj_clone, nullptr)->DestroyNow();
     if (guideVal) NewCircleControl::instance().Guide(std::exchange(guideVal, nullptr)->id, false);
     guide_put->SetActive(false);
-    SetBackgroundTouchable(true);
+    circleShader->ClearCircle();
 }
 
 void GuidePanel::FinishGuide() {

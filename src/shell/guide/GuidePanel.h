@@ -14,8 +14,9 @@ struct GuideValue;
 /// One step of the tutorial: a dimmed screen on which the thing in question is lit, and a sentence. It is opened with
 /// the step's id, and finds what to point at by the name "guidePos_" and that id.
 ///
-/// A step takes no press for its first 0.4 s: the next step opens in the frame in which the last one ends, and
-/// a second tap of a double tap would end it unread.
+/// A step takes no press for its first 0.4 s, on its button, its lit control or the game beneath: the next step opens
+/// in the frame in which the last one ends, and a second tap of a double tap, or a quick tap meant for the game, would
+/// end it unread.
 class GuidePanel : public BasePanel, public PressHandler {
 public:
     /// The game runs on behind a step, so this is never raised.
@@ -49,7 +50,6 @@ private:
     void Guide(int guideId);
     /// Inside the hole only the controls of `lit`, when given, take a touch.
     void OpenHole(Vec3 uiPoint, const SceneObject* lit = nullptr);
-    void SetBackgroundTouchable(bool touchable);
     /// Undoes all that showing the step changed.
     void PutAway();
     void FinishGuide();
