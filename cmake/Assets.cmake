@@ -15,7 +15,7 @@ foreach(font Quicksand-Medium.ttf Quicksand-Bold.ttf wqy-microhei.ttc)
 endforeach()
 # The system's own, which has the font library that scripts/setup installs.
 find_program(system_python python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-file(GLOB_RECURSE texts CONFIGURE_DEPENDS assets/*.json src/*.cpp src/*.h)
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS assets/*.json assets/*.txt src/*.cpp src/*.h)
 set(chinese_face ${CMAKE_BINARY_DIR}/fonts/wqy-microhei.ttf)
 add_custom_command(OUTPUT ${chinese_face}
     COMMAND ${system_python} ${CMAKE_SOURCE_DIR}/tools/fonts/cut-face.py ${font_wqy-microhei.ttc} ${chinese_face} ${texts}

@@ -4,7 +4,7 @@
     cut-face.py FACE OUTPUT TEXT...
 
 Keeps every character of GB2312, the common simplified set, so that a new text rarely needs a new glyph, and every
-other character of the TEXT files (the game's tables, templates and code). The texts that the game shows are checked
+other character of the TEXT files (the game's tables, templates, texts and code). The texts that the game shows are checked
 against the cut face: by the assets test for the language tables, and by playtest's check-texts for each screen.
 """
 
