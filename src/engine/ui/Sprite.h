@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Resources.h"
 
@@ -19,9 +22,14 @@ public:
     std::string_view name() const;
     /// In canvas units.
     Vec2 size() const { return size_; }
+    /// How opaque its pixel is at `place`, 0 to 1 from the bottom left. The pixels are read from the file the first
+    /// time this is asked; 1 everywhere if they cannot be.
+    float OpacityAt(Vec2 place) const;
 
 private:
     Vec2 size_;
+    mutable std::optional<std::vector<uint8_t>> opacity_;
+    mutable IVec2 pixels_{0};
 };
 
 }  // namespace gr

@@ -1,9 +1,5 @@
 #include "engine/ui/UiSurvey.h"
 
-#include <stb_image.h>
-
-#include <unordered_map>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,27 +40,6 @@ void FindTouchPoint(ShownControl& control, std::span<const UiSystem::Shown> walk
 /// How opaque a graphic is drawn at least for it to look like a part of the control it is in.
 constexpr float kFaint = 0.5f;
 
-/// A sprite's opacity, read from its file the first time it is asked about.
-struct Coverage {
-    IVec2 size{0};
-    std::vector<uint8_t> alpha;
-};
-
-const Coverage& CoverageOf(const Sprite& sprite) {
-    static std::unordered_map<std::string, Coverage> read;
-    const auto [entry, isNew] = read.try_emplace(sprite.path());
-    if (!isNew) return entry->second;
-    const auto file = Resources::Locate(sprite.path(), Sprite::kExtension);
-    IVec2 size;
-    const std::unique_ptr<uint8_t[], void (*)(void*)> pixels(
-        file ? stbi_load(file->c_str(), &size.x, &size.y, nullptr, 4) : nullptr, stbi_image_free);
-    if (!pixels) return entry->second;
-    entry->second.size = size;
-    entry->second.alpha.resize(size_t(size.x) * size.y);
-    for (size_t i = 0; i < entry->second.alpha.size(); ++i) entry->second.alpha[i] = pixels[i * 4 + 3];
-    return entry->second;
-}
-
 /// Where an image draws, with its outset and kept aspect, in its local space; for a text, around its lines.
 Rect DrawnArea(Graphic& graphic) {
     if (auto* text = dynamic_cast<Text*>(&graphic)) return text->Extent();
@@ -93,8 +68,6 @@ float Opacity(Graphic& graphic, Vec2 point) {
         if (point[axis] > Lerp(area.min[axis], area.max[axis], image->fillAmount)) return 0;
     }
     if (!image->sprite) return graphic.color.a;
-    const Coverage& coverage = CoverageOf(*image->sprite);
-    if (coverage.alpha.empty()) return graphic.color.a;
 
     const Vec2 spriteSize = image->sprite->size();
     const Vec2 low(image->border.x, image->border.y), high(image->border.z, image->border.w);
@@ -116,8 +89,7 @@ float Opacity(Graphic& graphic, Vec2 point) {
             units = low[axis] + (point[axis] - from) / (to - from) * (spriteSize[axis] - low[axis] - high[axis]);
         place[axis] = std::clamp(units / spriteSize[axis], 0.0f, 1.0f);
     }
-    const IVec2 pixel = glm::min(IVec2(Vec2(place.x, 1 - place.y) * Vec2(coverage.size)), coverage.size - 1);
-    return graphic.color.a * coverage.alpha[size_t(pixel.y) * coverage.size.x + pixel.x] / 255.0f;
+    return graphic.color.a * image->sprite->OpacityAt(place);
 }
 }  // namespace
 
