@@ -31,6 +31,10 @@ void CircleShaderController::HoldTouches(double seconds) {
     heldUntil_ = Clock::RealNow() + seconds;
 }
 
+bool CircleShaderController::HoldsTouches() const {
+    return Clock::RealNow() < heldUntil_;
+}
+
 void CircleShaderController::ClearCircle() {
     Target = nullptr;
     Lit = nullptr;
@@ -39,7 +43,7 @@ void CircleShaderController::ClearCircle() {
 }
 
 bool CircleShaderController::IsRaycastLocationValid(Vec2 screenPoint, const Camera*) const {
-    if (Clock::RealNow() < heldUntil_) return true;
+    if (HoldsTouches()) return true;
     if (passAll_) return false;
     if (!Target || nocatch || !ContainsScreenPoint(*Target, screenPoint)) return true;
     return Lit && !OnLitControl(screenPoint);

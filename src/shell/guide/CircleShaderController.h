@@ -23,6 +23,7 @@ public:
     void SetPassAll() { passAll_ = true; }
     /// Takes every touch for that many seconds of real time, whatever else it lets through.
     void HoldTouches(double seconds);
+    bool HoldsTouches() const;
     void ClearCircle();
 
     bool IsRaycastLocationValid(Vec2 screenPoint, const Camera* camera) const override;

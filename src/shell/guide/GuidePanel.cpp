@@ -2,7 +2,6 @@
 
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
-#include "engine/core/Clock.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/core/reflect/MoreValueTypes.h"
 #include "engine/render/Camera.h"
@@ -42,12 +41,11 @@ void GuidePanel::OnOpenPanel(const PanelArgs& obj) {
     PutAway();
     const int id = obj.Get<int>(0).value_or(0);
     guideVal = ConfigControl::instance().GuideConf().GetValueById(id);
-    readyAt_ = Clock::RealNow() + kReadSeconds;
-    btn_close->HoldFor(kReadSeconds);
 
     NewCircleControl::instance().Guide(GetCurGuideIdx(), true);
     Guide(GetCurGuideIdx());
-    // Nor does the lit control, or the game beneath a step that lets every touch through.
+    // Neither its button, nor its lit control, nor the game beneath a step that lets every touch through.
+    btn_close->HoldFor(kReadSeconds);
     circleShader->HoldTouches(kReadSeconds);
     img_bg->color = id == kFire || id == kUnbreakable ? Color(0) : kDim;
     text_des->text = guideVal ? LanguageManager::GetText(guideVal->des) : "";
@@ -64,7 +62,7 @@ int GuidePanel::GetCurGuideIdx() const {
 }
 
 bool GuidePanel::Ready() const {
-    return Clock::RealNow() >= readyAt_;
+    return !circleShader->HoldsTouches();
 }
 
 void GuidePanel::OnPointerDown(const Touch&) {

@@ -56,8 +56,6 @@ private:
 
     const GuideValue* guideVal = nullptr;
     Ref<SceneObject> obj_clone;
-    /// Real time.
-    double readyAt_ = 0;
 };
 
 }  // namespace gr
