@@ -15,7 +15,7 @@ DESCRIBE(RedpacketMainUI_AirdropControl, Component, Btn_Airdrop, Anim_Airdrop, _
          BtnEvnt_Airdrop, _airdropState, _startTimer, _cdFactor, _showFactor, _packetReward);
 
 void RedpacketMainUI_AirdropControl::Init() {
-    // Also when the popup has been closed before the answer came. A refused offer is spent as a paid one is.
+    // Also when the popup has been closed before the answer came. A refused offer ends the showing as a paid one does.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
     ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_AirdropControl::OnRedPacketGot);
     Btn_Airdrop->object().SetActive(false);
@@ -28,6 +28,7 @@ void RedpacketMainUI_AirdropControl::StartCD() {
     // Only a shown airdrop shrinks away: the clip starts from full size, and would bring a hidden one back.
     if (_airdropState == EAirdropState::Show && Btn_Airdrop->object().active()) Anim_Airdrop->Play("close");
     _airdropState = EAirdropState::CD;
+    _offer.Drop();
     _cooldown.Start(static_cast<float>(RedpacketSDKManager::Instance().getAirdropRewardCD()));
 }
 
@@ -51,13 +52,14 @@ void RedpacketMainUI_AirdropControl::ShowAirdrop() {
 void RedpacketMainUI_AirdropControl::BtnEvnt_Airdrop() {
     // While it shrinks away it is still under the finger, and its time is over.
     if (_airdropState != EAirdropState::Show) return;
-    _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
-    _shownOffers.Add(_packetReward);
-    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});
+    const auto& offer = _offer.Take([] {
+        return RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_AIRDROP);
+    });
+    RedpacketADUI::OpenRedpacketADUI(offer, {this, &RedpacketMainUI_AirdropControl::OnRedPacketGot});
 }
 
 void RedpacketMainUI_AirdropControl::OnRedPacketGot(const std::string& configid) {
-    if (_shownOffers.Paid(configid)) StartCD();
+    if (_offer.Answered(configid)) StartCD();
 }
 
 }  // namespace gr

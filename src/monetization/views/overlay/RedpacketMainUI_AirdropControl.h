@@ -4,7 +4,7 @@
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/overlay/Cooldown.h"
 #include "monetization/views/overlay/EAirdropState.h"
-#include "monetization/views/overlay/ShownOffers.h"
+#include "monetization/views/overlay/HeldOffer.h"
 
 namespace gr {
 
@@ -43,8 +43,9 @@ private:
     float _showFactor = 0;
     /// Counts in the first two.
     Cooldown<float> _cooldown{_cdFactor, _cdTime};
+    /// The offer of this showing, once tapped.
     std::optional<RedPacketReward> _packetReward;
-    ShownOffers _shownOffers;
+    HeldOffer _offer{_packetReward};
 };
 
 }  // namespace gr

@@ -21,22 +21,22 @@ void RedpacketMainUI_BubbleItem::OnWake() {
 
 void RedpacketMainUI_BubbleItem::Show(const RedPacketReward& packetReward) {
     Gobj_Item->MakeLastSibling();
-    _packetReward = packetReward;
+    _offer.Keep(packetReward);
     Gobj_Item->SetActive(true);
     Anim_Icon->Play("open");
 }
 
 void RedpacketMainUI_BubbleItem::Close() {
     Gobj_Item->SetActive(false);
-    _packetReward.reset();
+    _offer.Drop();
 }
 
 void RedpacketMainUI_BubbleItem::ClickItem() {
-    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_BubbleItem::OnRedPacketGot});
+    RedpacketADUI::OpenRedpacketADUI(_offer.offer(), {this, &RedpacketMainUI_BubbleItem::OnRedPacketGot});
 }
 
 void RedpacketMainUI_BubbleItem::OnRedPacketGot(const std::string& configid) {
-    if (_packetReward && _packetReward->configId == configid) Close();
+    if (_offer.Answered(configid)) Close();
 }
 
 }  // namespace gr

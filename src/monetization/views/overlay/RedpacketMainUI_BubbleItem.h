@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "monetization/sdk/SdkRecords.h"
+#include "monetization/views/overlay/HeldOffer.h"
 
 namespace gr {
 
@@ -16,7 +17,7 @@ public:
     Ref<Animator> Anim_Icon;
 
     /// It holds an offer.
-    bool IsAcitve() const { return _packetReward.has_value(); }
+    bool IsAcitve() const { return _offer.held(); }
 
     void Show(const RedPacketReward& packetReward);
     void Close();
@@ -27,7 +28,9 @@ private:
     /// An offer was paid or refused.
     void OnRedPacketGot(const std::string& configid);
 
+    /// Given by the bubbles' clock when the slot shows.
     std::optional<RedPacketReward> _packetReward;
+    HeldOffer _offer{_packetReward};
 };
 
 }  // namespace gr

@@ -16,7 +16,7 @@ DESCRIBE(RedpacketMainUI_LimitTime, Component, Gobj_LimitTime, Btn_LimitTime, Tx
          ShowLimitTime, BtnEvnt_LimitTime, UpdateTimer, _airdropState, _startTimer, _packetReward);
 
 void RedpacketMainUI_LimitTime::Init() {
-    // Also when the popup has been closed before the answer came. A refused offer is spent as a paid one is.
+    // Also when the popup has been closed before the answer came. A refused offer ends the showing as a paid one does.
     ZqSdkCallback::OnRedPacketGot.Add(this, &RedpacketMainUI_LimitTime::OnRedPacketGot);
     ZqSdkCallback::OnRedPacketRefused.Add(this, &RedpacketMainUI_LimitTime::OnRedPacketGot);
     Btn_LimitTime->onClick.Add(this, &RedpacketMainUI_LimitTime::BtnEvnt_LimitTime);
@@ -29,6 +29,7 @@ void RedpacketMainUI_LimitTime::Init() {
 void RedpacketMainUI_LimitTime::StartCD() {
     _cooldown.Start(static_cast<int>(RedpacketSDKManager::Instance().getCDRewardCD()));
     _airdropState = EAirdropState::CD;
+    _offer.Drop();
     ShowCountdown();
 }
 
@@ -51,13 +52,13 @@ void RedpacketMainUI_LimitTime::ShowLimitTime() {
 void RedpacketMainUI_LimitTime::BtnEvnt_LimitTime() {
     if (_airdropState == EAirdropState::CD)
         return UIPanelManager::instance().OpenPanel(PanelName::Alert, {"倒计时结束可领取"});
-    _packetReward = RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_CD);
-    _shownOffers.Add(_packetReward);
-    RedpacketADUI::OpenRedpacketADUI(_packetReward, {this, &RedpacketMainUI_LimitTime::OnRedPacketGot});
+    const auto& offer = _offer.Take(
+        [] { return RedpacketSDKManager::Instance().getRedPacketRewardConfig(Const::RedpacketConst::REWARD_ID_CD); });
+    RedpacketADUI::OpenRedpacketADUI(offer, {this, &RedpacketMainUI_LimitTime::OnRedPacketGot});
 }
 
 void RedpacketMainUI_LimitTime::OnRedPacketGot(const std::string& configid) {
-    if (_shownOffers.Paid(configid)) StartCD();
+    if (_offer.Answered(configid)) StartCD();
 }
 
 }  // namespace gr

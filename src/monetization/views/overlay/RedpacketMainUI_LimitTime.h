@@ -4,7 +4,7 @@
 #include "monetization/sdk/SdkRecords.h"
 #include "monetization/views/overlay/Cooldown.h"
 #include "monetization/views/overlay/EAirdropState.h"
-#include "monetization/views/overlay/ShownOffers.h"
+#include "monetization/views/overlay/HeldOffer.h"
 
 namespace gr {
 
@@ -41,8 +41,9 @@ private:
     int _cdFactor = 0;
     /// Counts in it.
     Cooldown<int> _cooldown{_cdFactor};
+    /// The offer of this showing, once tapped.
     std::optional<RedPacketReward> _packetReward;
-    ShownOffers _shownOffers;
+    HeldOffer _offer{_packetReward};
 };
 
 }  // namespace gr
