@@ -57,6 +57,8 @@ void MainMono::OnStart() {
     C3CameraControl::instance().SetQuality(GameQuality::GetQualityData());
     ResetOpenAds(waittime_ad_first);
     player.UpdateAllBullet();
+    // A try-out ends with its level; a quit in the middle of one ends it here.
+    player.ResetTryOut();
 }
 
 void MainMono::OnUpdate() {

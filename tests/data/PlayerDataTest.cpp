@@ -92,10 +92,19 @@ TEST_F(PlayerDataTest, SkinsAreBoughtOnceAndOnlyWhenForSale) {
     EXPECT_EQ(Player().GetPlayerGold(), 550);
     EXPECT_EQ(Stored("key_skin_bullet_allunllock"), "1,2,");
 
-    for (const auto& [tried, kept] : {std::pair(2, 2), {3, 1}, {404, 1}}) {
+    // The ball worn before a try-out comes back after it; an owned ball is no try-out and stays. Each case starts
+    // from the last one's ball: the last tries 404 over a try-out of 3 that began with 2 worn.
+    struct TryOut {
+        int worn, tried, after;
+    };
+    for (const auto& [worn, tried, after] :
+         {TryOut{2, 2, 2}, {2, 3, 2}, {2, 404, 2}, {1, 3, 1}, {1, 2, 2}, {3, 404, 2}}) {
+        Player().SetSkinBullet(worn);
         Player().SetSkinBullet(tried);
         Player().ResetTryOut();
-        EXPECT_EQ(Player().GetSkinBullet(), kept);
+        EXPECT_EQ(Player().GetSkinBullet(), after) << worn << " then " << tried;
+        Player().ResetTryOut();
+        EXPECT_EQ(Player().GetSkinBullet(), after) << worn << " then " << tried << ", ended twice";
     }
 }
 

@@ -110,6 +110,7 @@ public:
     const std::vector<int>& stateSkinData() { return Skins().skinIds; }
     const std::vector<int>& stateEffectData() { return Skins().effectIds; }
     int GetSkinBullet() const;
+    /// Equips a ball. One that is not owned is on try-out: the owned ball it replaces is kept to come back to.
     void SetSkinBullet(int id);
     /// A skin that the table lacks is locked.
     BulletState SkinIsUnlock_Bullet(int skinid);
@@ -120,7 +121,8 @@ public:
     void UnlockSkin_BulletEffect(int skinid);
     void FreeAddBullet(int skinid);
     bool EnoughBuySkinBullet();
-    /// Goes back to the first skin unless the selected one is owned.
+    /// Ends a try-out: a ball that is not owned gives way to the owned ball equipped before it, or to the first skin.
+    /// An owned ball stays.
     void ResetTryOut();
     /// Grants every skin whose achievement is completed.
     void UpdateAllBullet();

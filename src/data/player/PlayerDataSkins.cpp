@@ -11,6 +11,8 @@ namespace gr {
 namespace {
 
 constexpr std::string_view kSelectedKey = "key_skin_bullet";
+/// The owned ball that a try-out replaced, or none.
+constexpr std::string_view kBeforeTryOutKey = "key_skin_bullet_beforetryout";
 constexpr std::string_view kSkinsKey = "key_skin_bullet_allunllock";
 constexpr std::string_view kEffectsKey = "key_skineffect_bullet_allunllock";
 constexpr std::string_view kTipsKey = "key_needTipsIds";
@@ -58,6 +60,11 @@ int PlayerData::GetSkinBullet() const {
 }
 
 void PlayerData::SetSkinBullet(int id) {
+    const int equipped = GetSkinBullet();
+    if (SkinIsUnlock_Bullet(id).isUnlock_Skin)
+        Preferences::Delete(kBeforeTryOutKey);
+    else if (SkinIsUnlock_Bullet(equipped).isUnlock_Skin)
+        Preferences::SetInt(kBeforeTryOutKey, equipped);
     Preferences::SetInt(kSelectedKey, id);
     eventUpdateSkinSpend();
 }
@@ -124,9 +131,12 @@ bool PlayerData::EnoughBuySkinBullet() {
 
 void PlayerData::ResetTryOut() {
     const int tried = GetSkinBullet();
+    const int before = Preferences::GetInt(kBeforeTryOutKey, DefaultSkinId);
+    Preferences::Delete(kBeforeTryOutKey);
     if (SkinIsUnlock_Bullet(tried).isUnlock_Skin) return;
-    SetSkinBullet(DefaultSkinId);
+    // The first skin is everyone's, also when the save forgot it.
     if (tried == DefaultSkinId) UnlockSkin_Bullet(DefaultSkinId);
+    SetSkinBullet(SkinIsUnlock_Bullet(before).isUnlock_Skin ? before : DefaultSkinId);
 }
 
 void PlayerData::UpdateAllBullet() {
