@@ -43,6 +43,12 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000 + 0.0;  // never -0
 }
 
+bool ShownBelow(const std::vector<SceneObject*>& objects, const std::string& suffix) {
+    return std::ranges::any_of(objects, [&](const SceneObject* object) {
+        return object->active() && (('/' + object->path()).ends_with(suffix) || ShownBelow(object->children(), suffix));
+    });
+}
+
 }  // namespace
 
 Result LevelResult() {
@@ -84,6 +90,10 @@ Json GameState() {
             {"guide", guide ? guide->GetCurGuideIdx() : 0},
             {"objects", Scene::Get().objectCount()},
             {"time", Rounded(Clock::Now())}};
+}
+
+bool ObjectShown(std::string_view end) {
+    return ShownBelow(Scene::Get().roots(), fmt::format("/{}", end));
 }
 
 Json RingsJson() {

@@ -16,5 +16,7 @@ int SmallLevelsLeft();
 /// The answers to `state` and `rings`.
 Json GameState();
 Json RingsJson();
+/// Whether an active object's path ends in `end`, a name or the last names of a path.
+bool ObjectShown(std::string_view end);
 
 }  // namespace gr

@@ -236,6 +236,7 @@ Json Interpreter::Dispatch(Words& words) {
 
 Json Interpreter::Look(const std::string& key) {
     constexpr std::string_view kStored = "prefs.";
+    constexpr std::string_view kShown = "shown.";
     if (key == "texts") return Column(TextsJson(), "text");
     if (key == "buttons") return ReachableHandlers();
     if (key == "dead-spots") return DeadSpotsJson();
@@ -244,6 +245,7 @@ Json Interpreter::Look(const std::string& key) {
     if (key == "sdk-calls") return Column(game_.sdkCalls, "method");
     if (key == "sdk-args") return Column(game_.sdkCalls, "args");
     if (key.starts_with(kStored)) return PreferencesJson().value(key.substr(kStored.size()), Json());
+    if (key.starts_with(kShown)) return ObjectShown(key.substr(kShown.size()));
     if (key == "rings") return RingsJson().size();
     if (key.starts_with("rings.")) {
         std::string path = key.substr(key.find('.'));

@@ -220,6 +220,17 @@ void PlayerData::Initialize() {
     Beans = RedpacketSDKManager::Instance().getBeansAmount();
     RedpackedPointState = RedpacketSDKManager::Instance().isWithdrawRedotShow();
     Log::Info("红点状态{}", RedpackedPointState ? "True" : "False");
+    day_ = DayOf(Clock::Calendar());
+}
+
+void PlayerData::UpdateDay() {
+    const std::chrono::local_days today = DayOf(Clock::Calendar());
+    // A clock set back is a change of day too: what a screen shows follows the calendar, whichever way it moves.
+    if (std::exchange(day_, today).value_or(today) == today) return;
+    UpdateAdCount();
+    UpdateShopAdCount();
+    eventUpdateSign();
+    eventDayChange();
 }
 
 void PlayerData::UpdateBeansNum(const BeansAddData& data) {

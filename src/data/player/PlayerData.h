@@ -48,8 +48,12 @@ public:
     static inline Event<> eventUpdateSkinTip;
     static inline Event<> eventUpdateAdCount;
     static inline Event<> eventUpdateShopAdCount;
+    /// Also when a new calendar day begins, which can make a sign-in claimable.
     static inline Event<> eventUpdateSign;
     static inline Event<> eventUpdateGuideState;
+    /// A new calendar day has begun while the game runs; the video-gift ladders have started over and
+    /// `eventUpdateSign` is raised with it. Every screen that shows a day's state follows it.
+    static inline Event<> eventDayChange;
 
     // --- Levels
 
@@ -200,6 +204,8 @@ public:
     Event<bool> OnRedpackedPointChange;
 
     void Initialize();
+    /// Looks at the calendar, once a second for the life of the game, and raises the day's events when the day is new.
+    void UpdateDay();
     void UpdateBeansNum(const BeansAddData& data);
     void UpdateRedpackedPointState(bool state);
 
@@ -217,6 +223,8 @@ private:
 
     std::optional<SkinStates> _allskin_bullet;
     std::optional<std::vector<int>> _needTipsIds;
+    /// The calendar day last looked at.
+    std::optional<std::chrono::local_days> day_;
     GiftLadder storeLadder_{{"key_AdTime", "key_AdCount", "key_GetCoinAdNeedTime"}, eventUpdateAdCount};
     GiftLadder shopLadder_{{"key_ShopAdTime", "key_ShopAdCount", "key_GetCoinShopAdNeedTime"}, eventUpdateShopAdCount};
 };

@@ -54,9 +54,8 @@ void GameADManager::ShowAwardVideoCallBack(const AdConfig& adconfig) {
 Routine GameADManager::AwardADCountDown() {
     for (;;) {
         co_await RealSeconds(1);
-        // A screen left open over midnight shows the new day's gifts when it begins.
-        PlayerData::instance().UpdateAdCount();
-        PlayerData::instance().UpdateShopAdCount();
+        // A screen left open over midnight shows the new day when it begins.
+        PlayerData::instance().UpdateDay();
         if (AwardADWaitTime() > 0) {
             PlayerData::instance().UpdateNeedTime();
             if (AwardADWaitTime() == 0) eventAwardADCountDown();

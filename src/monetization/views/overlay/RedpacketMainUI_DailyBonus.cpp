@@ -1,5 +1,6 @@
 #include "monetization/views/overlay/RedpacketMainUI_DailyBonus.h"
 
+#include "data/player/PlayerData.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +23,13 @@ void RedpacketMainUI_DailyBonus::Init() {
     Btn_Item->onClick.Add(this, &RedpacketMainUI_DailyBonus::OnItemClick);
     _hasCompletedGuide = Preferences::GetInt(kTappedKey) != 0;
     _showBonus = RedpacketSDKManager::Instance().isBonusShow();
+    // A bonus taken yesterday, before this run or in it, may be there again today.
+    PlayerData::eventDayChange.Add(this, &RedpacketMainUI_DailyBonus::PlayerData_eventDayChange);
+}
+
+void RedpacketMainUI_DailyBonus::PlayerData_eventDayChange() {
+    _showBonus = RedpacketSDKManager::Instance().isBonusShow();
+    ShowItem(_hasCompletedGuide);
 }
 
 void RedpacketMainUI_DailyBonus::ShowItem(bool completeGuide) {

@@ -25,6 +25,9 @@ public:
 private:
     DESCRIBED
 
+    /// Asks the SDK again whether the bonus shows.
+    void PlayerData_eventDayChange();
+
     bool _hasCompletedGuide = false;
     bool _showBonus = false;
 };
