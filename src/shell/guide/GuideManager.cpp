@@ -18,6 +18,12 @@ void AppendOnce(std::vector<int>& ids, int id) {
     if (std::ranges::count(ids, id) == 0) ids.push_back(id);
 }
 
+/// The overlay lies beneath the level's own controls; every other red-packet view covers the level.
+bool LevelCovered() {
+    const UIManager* views = UIManager::Instance();
+    return views && views->AnyShowingBut(RedpacketMainUI::NAME);
+}
+
 /// The presses that a step teaches, and that it lets through once it can be pressed. Every other step lets none.
 bool Teaches(int guideId, PlayPress press) {
     using enum PlayPress;
@@ -45,6 +51,7 @@ DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, Withdr
 GuideManager::GuideManager() {
     // A manager made afresh takes over: each one hands the news to whichever is current.
     UIManager::eventShownChanged.Add(this, [] { GuideManager::instance().ViewsChanged(); });
+    covered_ = pauseHeld_ = paused_ = LevelCovered();
 }
 
 void GuideManager::ShowGuide(int guideId, Condition holds) {
@@ -121,9 +128,7 @@ void GuideManager::SetPaused(bool paused) {
 }
 
 void GuideManager::ViewsChanged() {
-    const UIManager* views = UIManager::Instance();
-    // The overlay lies beneath the level's own controls; every other view covers the level.
-    const bool covered = views && views->AnyShowingBut(RedpacketMainUI::NAME);
+    const bool covered = LevelCovered();
     if (covered == std::exchange(covered_, covered)) return;
     Hold(pausedByPanel_ || covered_);
 }
