@@ -24,7 +24,7 @@ bool LevelCovered() {
     return views && views->AnyShowingBut(RedpacketMainUI::NAME);
 }
 
-/// The presses that a step teaches, and that it lets through once it can be pressed. Every other step lets none.
+/// The presses that a step teaches, and lets through. Every other step lets none.
 bool Teaches(int guideId, PlayPress press) {
     using enum PlayPress;
     switch (guideId) {
@@ -180,7 +180,7 @@ void GuideManager::ExpectSteps(std::span<const int> guideIds) {
 
 bool GuideManager::Allows(PlayPress press) const {
     if (const GuidePanel* panel = Panel(); panel && panel->GetCurGuideIdx())
-        return Teaches(panel->GetCurGuideIdx(), press) && panel->Ready();
+        return Teaches(panel->GetCurGuideIdx(), press);
     return due_.empty() && Clock::RealNow() >= heldUntil_;
 }
 

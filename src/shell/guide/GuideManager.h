@@ -102,8 +102,8 @@ public:
     // --- The gate of play
 
     /// Whether the press may act now, and if so `act`. No press acts while a step is due, nor in the short hold after
-    /// a step ended; while a step shows, only the press that the step teaches, once the step can be pressed, and the
-    /// step then ends, done.
+    /// a step ended; while a step shows, only the press that the step teaches (the step's own hold on touches keeps it
+    /// from its first moments), and the step then ends, done.
     bool Admit(PlayPress press, const std::function<void()>& act);
     /// Whether fire held since `opened` (the `StepsOpened` at the press) may go on: no step has opened since, and none
     /// is due. A new press is needed after a step.
