@@ -167,7 +167,7 @@ void GuideManager::PlayStopped() {
     DelayList.clear();
     due_.clear();
     // Whichever step shows is about play that has ended.
-    if (GuidePanel* panel = Panel(); panel && panel->GetCurGuideIdx()) WithdrawGuide(panel->GetCurGuideIdx());
+    if (const int id = Showing()) WithdrawGuide(id);
 }
 
 void GuideManager::ExpectSteps(std::span<const int> guideIds) {
@@ -178,16 +178,19 @@ void GuideManager::ExpectSteps(std::span<const int> guideIds) {
 
 // --- The gate of play
 
+int GuideManager::Showing() {
+    const GuidePanel* panel = Panel();
+    return panel ? panel->GetCurGuideIdx() : 0;
+}
+
 bool GuideManager::Allows(PlayPress press) const {
-    if (const GuidePanel* panel = Panel(); panel && panel->GetCurGuideIdx())
-        return Teaches(panel->GetCurGuideIdx(), press);
+    if (const int id = Showing()) return Teaches(id, press);
     return due_.empty() && Clock::RealNow() >= heldUntil_;
 }
 
 bool GuideManager::Admit(PlayPress press, const std::function<void()>& act) {
     if (!Allows(press)) return false;
-    const GuidePanel* panel = Panel();
-    const int taught = panel ? panel->GetCurGuideIdx() : 0;
+    const int taught = Showing();
     act();
     // Done by doing what it asks, after the press has acted: held fire then stops for what opens next.
     if (taught) CloseGuide(taught);
@@ -195,13 +198,11 @@ bool GuideManager::Admit(PlayPress press, const std::function<void()>& act) {
 }
 
 bool GuideManager::HoldGoesOn(int opened) const {
-    const GuidePanel* panel = Panel();
-    return opened == opened_ && due_.empty() && !(panel && panel->GetCurGuideIdx());
+    return opened == opened_ && ChargeRuns();
 }
 
 bool GuideManager::ChargeRuns() const {
-    const GuidePanel* panel = Panel();
-    return due_.empty() && !(panel && panel->GetCurGuideIdx());
+    return due_.empty() && !Showing();
 }
 
 bool GuideManager::Holds(int guideId) const {

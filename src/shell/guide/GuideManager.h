@@ -134,6 +134,8 @@ private:
     bool Allows(PlayPress press) const;
     /// Null unless it is open.
     static GuidePanel* Panel();
+    /// The id of the step that shows, or 0.
+    static int Showing();
 
     Ref<Camera> _guideCamer;
     std::vector<int> GuideList;
