@@ -173,6 +173,9 @@ public:
 
     /// Lifts what a step of the tutorial talks about above its dimmed background, or puts it back.
     void Guide(int guideId, bool state);
+    /// Whether the glass that the step of that id points at still stands: ball arcs for 7, unbreakable ones for 15;
+    /// true for every other step.
+    bool GuideGlassStands(int guideId) const;
     // What each step lifts: ring 1, the centre, bullet arcs, colour arcs, fading arcs, the centre again, the prop cube,
     // all rings with the centre, and gold arcs. No step lifts the unbreakable arcs of the last.
     void Guide1(bool state);

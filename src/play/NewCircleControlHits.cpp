@@ -12,6 +12,7 @@
 #include "play/rings/CircleItem.h"
 #include "play/rings/OneLevel.h"
 #include "shell/CommonFunc.h"
+#include "shell/guide/GuideManager.h"
 #include "stage/camera/C3CameraControl.h"
 #include "stage/launcher/C3PlayerControl.h"
 #include "stage/mesh/C3SegmentPool.h"
@@ -159,6 +160,16 @@ void NewCircleControl::Guide(int guideId, bool state) {
         case 13:
             return Guide13(state);
     }
+}
+
+bool NewCircleControl::GuideGlassStands(int guideId) const {
+    CircleItem::Arcs (CircleItem::*kind)() const = nullptr;
+    if (guideId == GuideId::kBulletArc) kind = &CircleItem::GetAll_Bullet;
+    if (guideId == GuideId::kUnbreakable) kind = &CircleItem::GetAll_0;
+    if (!kind) return true;
+    return std::ranges::any_of(allcircle, [&](const Ref<CircleItem>& ring) {
+        return ring && std::ranges::any_of((*ring.*kind)(), [](const ArcItem* arc) { return arc->IsStanding(); });
+    });
 }
 
 void NewCircleControl::Guide1(bool state) {

@@ -15,19 +15,25 @@ DESCRIBE(GameFire, Component, sound_ball, waitTime, OnPointDown, OnPointUp);
 void GameFire::OnPointDown() {
     const NewCircleControl& level = NewCircleControl::instance();
     if (!level.IsGamePlay()) return;
+    GuideManager& guides = GuideManager::instance();
     if (GameProp_Break::IsContinuous) {
-        StopAllRoutines();
-        StartRoutine(FireContinuous());
-    } else if (level.CanFire() && !GuideManager::instance().StepsDue() &&
+        guides.Admit(PlayPress::Fire, [this] {
+            StopAllRoutines();
+            StartRoutine(FireContinuous());
+        });
+    } else if (level.CanFire() &&
                (!NewGamePanel::InTutorial(1) || PlayerData::instance().GetGuideState(GuideId::kCenter))) {
-        Fire();
+        guides.Admit(PlayPress::Fire, [this] { Fire(); });
     }
 }
 
 Routine GameFire::FireContinuous() {
-    GuideManager::instance().CloseGuide(GuideId::kHoldFire);
-    while (GameProp_Break::IsContinuous) {
-        if (NewCircleControl::instance().IsGamePlay() && !GuideManager::instance().StepsDue()) {
+    // The press was let through. A step that opens while the finger stays down ends the stream: the next ball needs a
+    // new press.
+    const int opened = GuideManager::instance().StepsOpened();
+    for (bool first = true; GameProp_Break::IsContinuous; first = false) {
+        if (!first && !GuideManager::instance().HoldGoesOn(opened)) co_return;
+        if (NewCircleControl::instance().IsGamePlay()) {
             C3PlayerControl::instance().SetPropType(PropBreakType::Continuous);
             Fire();
         }

@@ -48,11 +48,15 @@ void GameProp_Break::SetPropCount(int count) {
     img_prop->fillAmount = Charged() ? 1 : 0;
     obj_lightbg->SetActive(Charged());
     animator_handletips->Play(Charged() ? "btn_tips" : "btn_idle");
-    if (Charged() && NewCircleControl::instance().isGamePlay) GuideManager::instance().ShowGuide(GuideId::kSkill);
+    if (Charged() && NewCircleControl::instance().isGamePlay) AskChargedStep();
 }
 
 void GameProp_Break::NewCircleControl_eventUpdateGameState(bool state) {
-    if (state && Charged()) GuideManager::instance().ShowGuide(GuideId::kSkill);
+    if (state && Charged()) AskChargedStep();
+}
+
+void GameProp_Break::AskChargedStep() {
+    GuideManager::instance().ShowGuide(GuideId::kSkill, [bar = Ref(this)] { return bar && bar->Charged(); });
 }
 
 void GameProp_Break::OnBreakGlass(int curidx) {
@@ -65,11 +69,13 @@ void GameProp_Break::OnBreakGlass(int curidx) {
 }
 
 void GameProp_Break::OnClickedOneArc() {
-    if (!NewCircleControl::instance().IsGamePlay() || propCount <= 0 || GuideManager::instance().StepsDue()) return;
-    SetPropCount(propCount - 1);
-    C3PlayerControl::instance().SetPropType(PropBreakType::Arc);
-    SoundManager::PlayOnce(sound_ball);
-    C3PlayerControl::instance().FireBall();
+    if (!NewCircleControl::instance().IsGamePlay() || propCount <= 0) return;
+    GuideManager::instance().Admit(PlayPress::OneArc, [this] {
+        SetPropCount(propCount - 1);
+        C3PlayerControl::instance().SetPropType(PropBreakType::Arc);
+        SoundManager::PlayOnce(sound_ball);
+        C3PlayerControl::instance().FireBall();
+    });
 }
 
 void GameProp_Break::OnClickedOneCircle() {
@@ -77,33 +83,35 @@ void GameProp_Break::OnClickedOneCircle() {
     if (propCount <= 0) return ShowToast(kNotChargedText);
     if (!level.IsGamePlay()) return;
 
-    GuideManager::instance().CloseGuide(GuideId::kSkill);
-    if (!level.GetCircleExisting().empty() && !level.IsReplace()) {
-        SetPropCount(0);
-        AchieveManager::instance().TriggerEnter(AchievementType::SkillUseNum);
-        eventUseProp(nullptr);
-    }
-    C3PlayerControl::instance().HitState(true);
+    GuideManager::instance().Admit(PlayPress::OneCircle, [this, &level] {
+        if (!level.GetCircleExisting().empty() && !level.IsReplace()) {
+            SetPropCount(0);
+            AchieveManager::instance().TriggerEnter(AchievementType::SkillUseNum);
+            eventUseProp(nullptr);
+        }
+        C3PlayerControl::instance().HitState(true);
+    });
 }
 
 void GameProp_Break::OnClickedContinuous() {
-    GuideManager::instance().CloseGuide(GuideId::kSkill);
     if (!NewCircleControl::instance().IsGamePlay() || propCount <= 0) return;
-    StopAllRoutines();
-    StartRoutine(FireContinuous());
+    GuideManager::instance().Admit(PlayPress::Continuous, [this] {
+        StopAllRoutines();
+        StartRoutine(FireContinuous());
+    });
 }
 
 Routine GameProp_Break::FireContinuous() {
-    GuideManager::instance().ShowGuide(GuideId::kHoldFire);
     SetPropCount(0);
     IsContinuous = true;
     UpdateContinuousState();
     animator_handletips->Play("btn_firing");
+    GuideManager::instance().ShowGuide(GuideId::kHoldFire, [] { return IsContinuous; });
 
     for (float elapsed = 0; elapsed < allTime;) {
-        // Its time is the level's: it stands still while a panel pauses the level, as the level clock does.
-        const bool held =
-            NewCircleControl::instance().IsPause() || UIPanelManager::instance().PanelIsOpen(PanelName::GuidePanel);
+        // Its time is the level's: it stands still while a panel pauses the level, as the level clock does, and while
+        // a step is due or shows.
+        const bool held = NewCircleControl::instance().IsPause() || !GuideManager::instance().ChargeRuns();
         if (!held) elapsed += Clock::Delta();
         img_prop->fillAmount = Clamp01(1 - elapsed / allTime);
         co_await NextFrame();

@@ -49,6 +49,8 @@ private:
     void OnDisable() override { StopContinuous(); }
 
     bool Charged() const { return propCount == MAXPROPCOUNT; }
+    /// The step about the charge, which shows only while the bar is charged.
+    void AskChargedStep();
     /// Also fills or empties the bar.
     void SetPropCount(int count);
     void NewCircleControl_eventUpdateGameState(bool state);

@@ -13,6 +13,7 @@
 #include "play/props/GamePropCubeItem.h"
 #include "play/props/GameProp_Break.h"
 #include "play/rings/CircleItem.h"
+#include "shell/guide/GuideManager.h"
 #include "shell/panels/UIPanelManager.h"
 #include "stage/camera/C3CameraControl.h"
 #include "stage/launcher/C3PlayerControl.h"
@@ -46,18 +47,20 @@ void GameProp_Replace::OnClickedUseProp() {
     const NewCircleControl& level = NewCircleControl::instance();
     if (!level.IsGamePlay()) return;
 
-    PlayerData& player = PlayerData::instance();
-    if (!level.GetCircleExisting().empty() && !level.IsReplace()) {
-        if (player.GetFreeProp() > 0) {
-            UseProp(nullptr);
-            player.SetFreeProp(-1);
-        } else if (player.SetPlayerGold(-std::max(ConstData::PRICE_REPLACE(), 0), false)) {
-            UseProp(nullptr);
-        } else {
-            UIPanelManager::instance().OpenPanel(PanelName::StorePanel);
+    GuideManager::instance().Admit(PlayPress::Replace, [this, &level] {
+        PlayerData& player = PlayerData::instance();
+        if (!level.GetCircleExisting().empty() && !level.IsReplace()) {
+            if (player.GetFreeProp() > 0) {
+                UseProp(nullptr);
+                player.SetFreeProp(-1);
+            } else if (player.SetPlayerGold(-std::max(ConstData::PRICE_REPLACE(), 0), false)) {
+                UseProp(nullptr);
+            } else {
+                UIPanelManager::instance().OpenPanel(PanelName::StorePanel);
+            }
         }
-    }
-    C3PlayerControl::instance().HitState(true);
+        C3PlayerControl::instance().HitState(true);
+    });
 }
 
 void GameProp_Replace::UseProp(Ref<SceneObject> fromobj) {

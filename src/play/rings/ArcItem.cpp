@@ -28,6 +28,12 @@ namespace {
 constexpr float kSettleTime = 1.5f;
 constexpr int kPolyhedronCoins = 15;
 
+/// A step about glass on the stage, which shows only while such glass stands.
+void AskGlassStep(int guideId) {
+    GuideManager::instance().ShowGuide(guideId,
+                                       [guideId] { return NewCircleControl::instance().GuideGlassStands(guideId); });
+}
+
 /// This frame's share of an arc's change, which stands still during a pause.
 float UnpausedDelta() {
     return NewCircleControl::instance().IsPause() ? 0 : Clock::Delta();
@@ -116,9 +122,8 @@ void ArcItem::ClearArc() {
 void ArcItem::OnEnable() {
     switch (ArcData.arcType) {
         case ArcTypeEnum::Nomal:
-            if (!canhit) GuideManager::instance().ShowGuide(GuideId::kUnbreakable);
-            if (NewGamePanel::InTutorial(2) && _iscolor && !_isgold)
-                GuideManager::instance().ShowGuide(GuideId::kBulletArc);
+            if (!canhit) AskGlassStep(GuideId::kUnbreakable);
+            if (NewGamePanel::InTutorial(2) && _iscolor && !_isgold) AskGlassStep(GuideId::kBulletArc);
             break;
         case ArcTypeEnum::Alpha:
             StartRoutine(UpdateAlpha());

@@ -2,11 +2,14 @@
 
 #include "data/player/PlayerData.h"
 #include "data/tables/ConfigControl.h"
+#include "engine/core/Clock.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "framework/time/Scheduler.h"
+#include "monetization/views/overlay/RedpacketMainUI.h"
 #include "shell/guide/GuidePanel.h"
 #include "shell/panels/UIPanelManager.h"
+#include "shell/views/UIManager.h"
 
 namespace gr {
 namespace {
@@ -15,12 +18,44 @@ void AppendOnce(std::vector<int>& ids, int id) {
     if (std::ranges::count(ids, id) == 0) ids.push_back(id);
 }
 
+/// The overlay lies beneath the level's own controls; every other red-packet view covers the level.
+bool LevelCovered() {
+    const UIManager* views = UIManager::Instance();
+    return views && views->AnyShowingBut(RedpacketMainUI::NAME);
+}
+
+/// The presses that a step teaches, and lets through. Every other step lets none.
+bool Teaches(int guideId, PlayPress press) {
+    using enum PlayPress;
+    switch (guideId) {
+        case GuideId::kFire:
+            return press == Fire;
+        // Its lit bar holds the three props of the charge.
+        case GuideId::kSkill:
+            return press == OneArc || press == OneCircle || press == Continuous;
+        // The press that ends it fires.
+        case GuideId::kHoldFire:
+            return press == Fire;
+        case GuideId::kReplace:
+            return press == Replace;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 DESCRIBE(GuideManager, void, GuideList, DelayList, ShowGuide, CloseGuide, WithdrawGuide, NextGuide, UpdateGuideList,
-         guideCamera, StepsDue, paused_, playing_, opening_, due_);
+         guideCamera, StepsDue, StepsOpened, ChargeRuns, paused_, covered_, playing_, opening_, due_);
 
-void GuideManager::ShowGuide(int guideId) {
+GuideManager::GuideManager() {
+    // A manager made afresh takes over: each one hands the news to whichever is current.
+    UIManager::eventShownChanged.Add(this, [] { GuideManager::instance().ViewsChanged(); });
+    covered_ = pauseHeld_ = paused_ = LevelCovered();
+}
+
+void GuideManager::ShowGuide(int guideId, Condition holds) {
+    if (holds) conditions_[guideId] = std::move(holds);
     GuideList.push_back(guideId);
     if (!Panel()) NextGuide();
 }
@@ -41,7 +76,10 @@ void GuideManager::GoOn() {
 void GuideManager::WithdrawGuide(int guideId) {
     std::erase(GuideList, guideId);
     std::erase(DelayList, guideId);
-    if (GuidePanel* panel = Panel(); panel && panel->GetCurGuideIdx() == guideId) panel->ClosePanel();
+    std::erase(due_, guideId);
+    GuidePanel* panel = Panel();
+    if (!panel || panel->GetCurGuideIdx() != guideId) return;
+    if (!NextGuide()) panel->ClosePanel();
 }
 
 bool GuideManager::NextGuide() {
@@ -62,6 +100,8 @@ bool GuideManager::ExamGuide() {
 
     const PlayerData& player = PlayerData::instance();
     if (player.GetGuideState(id)) return false;
+    // What it would say is no longer so: it goes, not done, and may be asked again.
+    if (!Holds(id)) return false;
     const GuideValue* step = ConfigControl::instance().GuideConf().GetValueById(id);
     if (!step) {
         Log::Warning("GuideConfig, row {}: missing, so the step is skipped", id);
@@ -73,6 +113,7 @@ bool GuideManager::ExamGuide() {
         AppendOnce(DelayList, id);
         return false;
     }
+    ++opened_;
     UIPanelManager::instance().OpenPanel(PanelName::GuidePanel, {id});
     return true;
 }
@@ -82,12 +123,23 @@ void GuideManager::UpdateGuideList() {
 }
 
 void GuideManager::SetPaused(bool paused) {
-    pauseHeld_ = paused;
-    if (!paused) return Scheduler::Instance().AddFrame(1, false, {this, &GuideManager::Resume});
+    pausedByPanel_ = paused;
+    Hold(pausedByPanel_ || covered_);
+}
+
+void GuideManager::ViewsChanged() {
+    const bool covered = LevelCovered();
+    if (covered == std::exchange(covered_, covered)) return;
+    Hold(pausedByPanel_ || covered_);
+}
+
+void GuideManager::Hold(bool held) {
+    pauseHeld_ = held;
+    if (!held) return Scheduler::Instance().AddFrame(1, false, {this, &GuideManager::Resume});
     paused_ = true;
     GuidePanel* panel = Panel();
     if (!panel) return;
-    // It would cover the panel that paused the level; it has not been read, so it comes back.
+    // It would cover the panel or view that holds the level; it has not been read, so it comes back.
     if (const int id = panel->GetCurGuideIdx()) GuideList.insert(GuideList.begin(), id);
     panel->ClosePanel();
 }
@@ -114,13 +166,52 @@ void GuideManager::PlayStopped() {
     GuideList.clear();
     DelayList.clear();
     due_.clear();
-    for (const int id : {GuideId::kHoldFire, GuideId::kSkill}) WithdrawGuide(id);
+    // Whichever step shows is about play that has ended.
+    if (const int id = Showing()) WithdrawGuide(id);
 }
 
 void GuideManager::ExpectSteps(std::span<const int> guideIds) {
     const PlayerData& player = PlayerData::instance();
     for (const int id : guideIds)
         if (!player.GetGuideState(id)) AppendOnce(due_, id);
+}
+
+// --- The gate of play
+
+int GuideManager::Showing() {
+    const GuidePanel* panel = Panel();
+    return panel ? panel->GetCurGuideIdx() : 0;
+}
+
+bool GuideManager::Allows(PlayPress press) const {
+    if (const int id = Showing()) return Teaches(id, press);
+    return due_.empty() && Clock::RealNow() >= heldUntil_;
+}
+
+bool GuideManager::Admit(PlayPress press, const std::function<void()>& act) {
+    if (!Allows(press)) return false;
+    const int taught = Showing();
+    act();
+    // Done by doing what it asks, after the press has acted: held fire then stops for what opens next.
+    if (taught) CloseGuide(taught);
+    return true;
+}
+
+bool GuideManager::HoldGoesOn(int opened) const {
+    return opened == opened_ && ChargeRuns();
+}
+
+bool GuideManager::ChargeRuns() const {
+    return due_.empty() && !Showing();
+}
+
+bool GuideManager::Holds(int guideId) const {
+    const auto found = conditions_.find(guideId);
+    return found == conditions_.end() || !found->second || found->second();
+}
+
+void GuideManager::StepEnded() {
+    heldUntil_ = Clock::RealNow() + kReadSeconds;
 }
 
 Camera* GuideManager::guideCamera() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -30,17 +32,43 @@ inline constexpr int kReplace = 16;
 inline constexpr int kHoldFire = 17;
 }  // namespace GuideId
 
+/// What a press on the game beneath the tutorial would do: each spends a ball or a charge.
+enum class PlayPress {
+    /// The fire button, a single shot or the first of a held stream.
+    Fire,
+    OneArc,
+    /// The skill bar's ring replace.
+    OneCircle,
+    Continuous,
+    /// The replace button, for gold or a free replace.
+    Replace,
+};
+
 /// The tutorial's queue, and the one place that decides when a step may show. It shows the steps that level play asks
 /// for one at a time, each once in a player's life, and holds a step back until the one that must come before it is
 /// done.
 ///
 /// Level play only tells it what happens: play comes on or stops, a small level's stage opens, a panel pauses the level
 /// or lets go, the opening of the HUD is about to ask for its steps. A step shows only while play is on, the stage has
-/// opened and no panel pauses the level; the steps that the opening asked for go first; those that a small level asked
-/// for and that have not shown go when its play stops.
+/// opened and no panel pauses the level or view covers it; the steps that the opening asked for go first; a step that
+/// shows or waits when play stops goes, not done.
+///
+/// It is also the one gate of play beneath the tutorial: every press that would spend a ball or a charge asks `Admit`,
+/// held fire asks `HoldGoesOn` before each ball, and a running charge counts down only while `ChargeRuns`.
 class GuideManager : public SingleInstance<GuideManager> {
 public:
-    void ShowGuide(int guideId);
+    /// Real seconds in which a step takes no press, and after which the game beneath takes none either once it ended:
+    /// longer than the gap between the two taps of a double tap.
+    static constexpr double kReadSeconds = 0.4;
+
+    /// Whether what a step says is still so. A step whose condition fails is taken back, not done, whether it waits or
+    /// shows.
+    using Condition = std::function<bool()>;
+
+    GuideManager();
+
+    /// `holds`, when given, replaces what the step was last asked with.
+    void ShowGuide(int guideId, Condition holds = {});
     /// If that step shows, marks it done and lets the next waiting one show, as its own button does.
     void CloseGuide(int guideId);
     /// Takes back a step that shows or waits, without marking it done.
@@ -68,8 +96,28 @@ public:
     void PlayStopped();
     /// The opening of a small level is about to ask for these steps.
     void ExpectSteps(std::span<const int> guideIds);
-    /// A step that the opening of this small level asks for has not shown yet: no ball may leave before it has.
+    /// A step that the opening of this small level asks for has not shown yet.
     bool StepsDue() const { return !due_.empty(); }
+
+    // --- The gate of play
+
+    /// Whether the press may act now, and if so `act`. No press acts while a step is due, nor in the short hold after
+    /// a step ended; while a step shows, only the press that the step teaches (the step's own hold on touches keeps it
+    /// from its first moments), and the step then ends, done.
+    bool Admit(PlayPress press, const std::function<void()>& act);
+    /// Whether fire held since `opened` (the `StepsOpened` at the press) may go on: no step has opened since, and none
+    /// is due. A new press is needed after a step.
+    bool HoldGoesOn(int opened) const;
+    /// How many steps have opened in this run.
+    int StepsOpened() const { return opened_; }
+    /// Whether a running charge may count down: no step is due or shows.
+    bool ChargeRuns() const;
+    /// Whether what the step says is still so.
+    bool Holds(int guideId) const;
+    /// A step stopped showing: the game beneath takes no press for a moment.
+    void StepEnded();
+    /// The red-packet views that show have changed.
+    void ViewsChanged();
 
     /// The camera that draws the layer "guide" above the dimmed screen; null in a scene without one.
     Camera* guideCamera();
@@ -79,15 +127,23 @@ private:
     DESCRIBED
 
     bool ExamGuide();
-    /// A frame after the last pause ended.
+    /// A panel pauses the level or a view covers it: no step shows, and one that shows goes back to the queue.
+    void Hold(bool held);
+    /// A frame after the last hold ended.
     void Resume();
+    bool Allows(PlayPress press) const;
     /// Null unless it is open.
     static GuidePanel* Panel();
+    /// The id of the step that shows, or 0.
+    static int Showing();
 
     Ref<Camera> _guideCamer;
     std::vector<int> GuideList;
     std::vector<int> DelayList;
-    /// Whether a panel pauses the level, as last told; and whether the steps still wait for the frame after it ended.
+    /// Whether a panel pauses the level, as last told, and whether a view covers it; and whether the steps still wait
+    /// for the frame after both ended.
+    bool pausedByPanel_ = false;
+    bool covered_ = false;
     bool pauseHeld_ = false;
     bool paused_ = false;
     /// No step shows while play is off; what is asked then waits for play to come on.
@@ -95,6 +151,10 @@ private:
     bool opening_ = false;
     /// Asked for by the opening of this small level and not shown yet.
     std::vector<int> due_;
+    std::map<int, Condition> conditions_;
+    int opened_ = 0;
+    /// Real time until which the game beneath a step that ended takes no press.
+    double heldUntil_ = 0;
 };
 
 }  // namespace gr

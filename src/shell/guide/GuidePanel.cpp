@@ -27,8 +27,7 @@ namespace {
 const Color kDim(0, 0, 0, 200 / 255.0f);
 /// Units from a copied group down to the sentence.
 constexpr float kTextBelowClone = 100;
-/// Real seconds: longer than the gap between the two taps of a double tap.
-constexpr double kReadSeconds = 0.4;
+constexpr double kReadSeconds = GuideManager::kReadSeconds;
 
 }  // namespace
 
@@ -59,6 +58,11 @@ void GuidePanel::OnClosePanel(const PanelArgs& obj) {
 
 int GuidePanel::GetCurGuideIdx() const {
     return guideVal ? guideVal->id : 0;
+}
+
+void GuidePanel::OnUpdate() {
+    if (const int id = GetCurGuideIdx(); id && !GuideManager::instance().Holds(id))
+        GuideManager::instance().WithdrawGuide(id);
 }
 
 bool GuidePanel::Ready() const {
@@ -106,7 +110,11 @@ void GuidePanel::OpenHole(Vec3 uiPoint, const SceneObject* lit) {
 
 void GuidePanel::PutAway() {
     if (obj_clone) std::exchange(obj_clone, nullptr)->DestroyNow();
-    if (guideVal) NewCircleControl::instance().Guide(std::exchange(guideVal, nullptr)->id, false);
+    if (guideVal) {
+        NewCircleControl::instance().Guide(std::exchange(guideVal, nullptr)->id, false);
+        // The second tap of a double tap on its button would reach the game beneath.
+        GuideManager::instance().StepEnded();
+    }
     guide_put->SetActive(false);
     circleShader->ClearCircle();
 }

@@ -16,7 +16,7 @@ struct GuideValue;
 ///
 /// A step takes no press for its first 0.4 s, on its button, its lit control or the game beneath: the next step opens
 /// in the frame in which the last one ends, and a second tap of a double tap, or a quick tap meant for the game, would
-/// end it unread.
+/// end it unread. It goes, not done, as soon as what it says is no longer so.
 class GuidePanel : public BasePanel, public PressHandler {
 public:
     /// The game runs on behind a step, so this is never raised.
@@ -47,6 +47,7 @@ public:
 private:
     DESCRIBED
 
+    void OnUpdate() override;
     void Guide(int guideId);
     /// Inside the hole only the controls of `lit`, when given, take a touch.
     void OpenHole(Vec3 uiPoint, const SceneObject* lit = nullptr);

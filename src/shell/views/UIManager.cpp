@@ -28,6 +28,7 @@ void UIManager::Open(std::string_view uiname) {
         _openedList.emplace_back(uiname);
     }
     view->Open();
+    eventShownChanged();
 }
 
 void UIManager::Close(std::string_view uiname) {
@@ -35,11 +36,18 @@ void UIManager::Close(std::string_view uiname) {
     if (!view) return;
     view->object().SetActive(false);
     view->Close();
+    eventShownChanged();
 }
 
 bool UIManager::IsOpening(std::string_view uiname) const {
     const auto found = _uis.find(uiname);
     return found != _uis.end() && found->second && found->second->object().activeSelf();
+}
+
+bool UIManager::AnyShowingBut(std::string_view uiname) const {
+    return std::ranges::any_of(_uis, [&](const auto& entry) {
+        return entry.first != uiname && entry.second && entry.second->object().activeSelf();
+    });
 }
 
 }  // namespace gr
