@@ -31,6 +31,7 @@ TEST_F(AchievementRowTest, AnEnglishNameStandsOutFromItsCell) {
     AchievementInfo info{.Data = &data, .uid = 2};
     AchievementItem& row = *Add(R"({"include": "Menu/AchievementRow"})").Get<AchievementItem>();
     row.SetValue(info);
+    AppConst::SetLanguage(SystemLanguage::Unknown);
     Frames();
 
     const std::vector<ShownText> texts = ShownTexts();
