@@ -1,6 +1,10 @@
 #include "framework/BaseArchive.h"
 
+#include <charconv>
+#include <map>
+
 #include "engine/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/reflect/Describe.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Resources.h"
@@ -16,10 +20,104 @@ std::filesystem::path WritableFolder() {
     return Engine::Get().config().dataFolder / kFolder;
 }
 
-bool Fill(void* table, const ValueType& type, std::string_view text, std::string source) {
-    ReadContext context(std::move(source));
+/// Keeps the mistakes within rows, to be told with the row's id; logs the others as usual.
+class TableContext : public ReadContext {
+public:
+    struct Problem {
+        size_t row;
+        /// Empty for the row as a whole.
+        std::string column;
+        std::string text;
+    };
+
+    TableContext(std::string source, std::string_view list) : ReadContext(std::move(source)), list_(list) {}
+
+    std::vector<Problem> problems;
+
+protected:
+    void Report(const std::string& place, std::string_view problem) override {
+        // "dataMaps[3].score[1]" is row 3, column "score".
+        std::string_view rest = place;
+        if (!list_.empty() && rest.starts_with(list_) && rest.substr(list_.size()).starts_with('[')) {
+            rest.remove_prefix(list_.size() + 1);
+            size_t row = 0;
+            const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), row);
+            rest.remove_prefix(end - rest.data());
+            if (failed == std::errc() && rest.starts_with(']')) {
+                rest.remove_prefix(1);
+                if (rest.starts_with('.')) rest.remove_prefix(1);
+                problems.push_back({row, std::string(rest.substr(0, rest.find_first_of(".["))), std::string(problem)});
+                return;
+            }
+        }
+        ReadContext::Report(place, problem);
+    }
+
+private:
+    std::string_view list_;
+};
+
+/// A value as the log shows it: a text in quotes, nothing as "nothing".
+std::string Shown(const ValueType& type, void* value) {
+    Json json;
+    type.Write(value, json);
+    if (json.is_null()) return "nothing";
+    return DumpJson(json);
+}
+
+/// Tells, row by row, each cell that is missing or of the wrong type with the value that is used instead, and each
+/// row that an earlier row's id hides.
+void Survey(void* table, const Json& json, const TableRows& rows, std::string_view name,
+            const std::vector<TableContext::Problem>& problems) {
+    const auto* list = dynamic_cast<const detail::ListBase*>(rows.list->type);
+    if (!list || !json.is_object()) return;
+    const auto cells = json.find(std::string(rows.list->name));
+    if (cells == json.end() || !cells->is_array()) return;
+
+    void* all = rows.list->address(table);
+    const FieldInfo* idField = rows.row->FindField(rows.idColumn);
+    std::map<std::string, size_t> seen;
+    for (size_t i = 0; i < list->Size(all) && i < cells->size(); ++i) {
+        void* row = list->At(all, i);
+        const Json& cell = (*cells)[i];
+        std::string id = fmt::format("[{}]", i);
+        if (idField) {
+            Json written;
+            idField->type->Write(idField->address(row), written);
+            id = written.is_string() ? written.get<std::string>() : DumpJson(written);
+        }
+        const auto problem = [&](std::string_view column) {
+            return std::ranges::find_if(problems,
+                                        [&](const auto& each) { return each.row == i && each.column == column; });
+        };
+
+        if (const auto whole = problem(""); whole != problems.end())
+            Log::Error("{}, row {}: {}, so each of its cells is its default", name, id, whole->text);
+        rows.row->ForEachField([&](const FieldInfo& field) {
+            if (!field.assign || field.isStatic) return;
+            if (const auto wrong = problem(field.name); wrong != problems.end())
+                Log::Error("{}, row {}, {}: {}, so {} is used", name, id, field.name, wrong->text,
+                           Shown(*field.type, field.address(row)));
+            else if (cell.is_object() && !cell.contains(field.name) && rows.needs(row, field.name))
+                Log::Warning("{}, row {}, {}: missing, so {} is used", name, id, field.name,
+                             Shown(*field.type, field.address(row)));
+        });
+        if (const auto [first, fresh] = seen.emplace(id, i); idField && !fresh)
+            Log::Warning("{}, row {}, {}: row {} of the file has it already, so row {} is passed over", name, id,
+                         rows.idColumn, first->second + 1, i + 1);
+    }
+}
+
+/// False when the text is not JSON.
+bool Fill(void* table, const ValueType& type, std::string_view text, std::string source, const TableRows* rows,
+          std::string_view name) {
+    TableContext context(source, rows && rows->list ? rows->list->name : std::string_view());
     context.ignoreUnknownFields = true;
-    return ReadJsonText(table, type, text, context);
+    const std::optional<Json> json = ParseJson(text, source);
+    if (!json) return false;
+    type.Read(table, *json, context);
+    if (rows && rows->list && rows->row) Survey(table, *json, *rows, name, context.problems);
+    return true;
 }
 
 }  // namespace
@@ -71,19 +169,25 @@ std::string Archive::LoadText(std::string_view file, bool copyOut) {
     return {};
 }
 
-void Archive::Load(void* table, const ValueType& type, std::string_view file, bool copyOut) {
+void Archive::Load(void* table, const ValueType& type, std::string_view file, bool copyOut, const TableRows* rows) {
     const std::filesystem::path writable = GetFilePath(file);
     const std::string packaged = GetFileResoucesPath(file);
     const bool overridden = Files::Exists(writable);
 
     const std::string text = LoadText(file, copyOut);
-    if (text.empty() && !overridden) {
-        SaveText(file, ToJsonText(table, type));
-    } else if (!Fill(table, type, text, overridden ? writable.string() : packaged) && overridden) {
-        // The broken copy is somebody's work, or the trace of some damage: it stays as it is. Nothing here writes an
-        // empty file, so an empty one is broken too.
-        if (const auto fallback = Resources::ReadFile(packaged, kExtension)) Fill(table, type, *fallback, packaged);
-    }
+    if (text.empty() && !overridden) return (void)SaveText(file, ToJsonText(table, type));
+    if (Fill(table, type, text, overridden ? writable.string() : packaged, rows, file)) return;
+    if (!overridden) return Log::Warning("{}: the packaged table cannot be read, so the table is empty", file);
+
+    // The broken copy is somebody's work, or the trace of some damage: it stays as it is. Nothing here writes an empty
+    // file, so an empty one is broken too.
+    const auto fallback = Resources::ReadFile(packaged, kExtension);
+    if (!fallback)
+        return Log::Warning("{}: {} cannot be read and nothing is packaged, so the table is empty", file,
+                            writable.string());
+    Log::Warning("{}: {} cannot be read, so the packaged table is used", file, writable.string());
+    if (!Fill(table, type, *fallback, packaged, rows, file))
+        Log::Warning("{}: the packaged table cannot be read either, so the table is empty", file);
 }
 
 }  // namespace gr

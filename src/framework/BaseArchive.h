@@ -10,6 +10,17 @@
 
 namespace gr {
 
+/// What the loader knows of a table's rows, so that it can tell what it makes of each: a cell that is missing or of
+/// the wrong type, and a row whose id an earlier row has.
+struct TableRows {
+    /// The table's field that holds the rows.
+    const FieldInfo* list = nullptr;
+    const TypeInfo* row = nullptr;
+    std::string_view idColumn;
+    /// Whether a row that lacks the cell of that column is worth a word; some columns count only in some rows.
+    bool (*needs)(const void* row, std::string_view column) = nullptr;
+};
+
 /// Where the JSON tables live. A copy in the writable folder wins over the packaged one.
 class Archive {
 public:
@@ -40,7 +51,10 @@ protected:
 
     /// Empty, with a log line, when there is no copy. `copyOut` makes a writable copy of a packaged table.
     static std::string LoadText(std::string_view file, bool copyOut);
-    static void Load(void* table, const ValueType& type, std::string_view file, bool copyOut);
+    /// A missing cell reads as its default and a later row with an earlier row's id is passed over; with `rows`, each
+    /// such row, cell and fallback to another copy gets one line of the log.
+    static void Load(void* table, const ValueType& type, std::string_view file, bool copyOut,
+                     const TableRows* rows = nullptr);
 };
 
 /// Base of a described record that is read from a JSON file, by default the one named after its class.
@@ -57,7 +71,7 @@ public:
     /// A table that exists nowhere comes back empty, and is written out like that.
     static T LoadArchiveJson(std::string_view file = TypeOf<T>().name) {
         T table;
-        Load(&table, ValueTypeOf<T>(), file, autoWriteIfNotExit);
+        Load(&table, ValueTypeOf<T>(), file, autoWriteIfNotExit, Rows());
         return table;
     }
 
@@ -70,6 +84,29 @@ public:
 
 private:
     static inline bool autoWriteIfNotExit = true;
+
+    /// A table of rows keeps them in `dataMaps`, and knows each by its `IdColumn()`, else by "id". A row may say which
+    /// cells it can do without, with `NeedsCell(column)`.
+    static const TableRows* Rows() {
+        if constexpr (requires(T & table) { table.dataMaps.front(); }) {
+            using Row = typename decltype(T::dataMaps)::value_type;
+            static const TableRows rows{.list = TypeOf<T>().FindField("dataMaps"),
+                                        .row = &TypeOf<Row>(),
+                                        .idColumn =
+                                            [] {
+                                                if constexpr (requires { T::IdColumn(); }) return T::IdColumn();
+                                                return std::string_view("id");
+                                            }(),
+                                        .needs =
+                                            [](const void* row, std::string_view column) {
+                                                if constexpr (requires(const Row& each) { each.NeedsCell(column); })
+                                                    return static_cast<const Row*>(row)->NeedsCell(column);
+                                                return true;
+                                            }};
+            return &rows;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace gr

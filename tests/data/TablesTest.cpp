@@ -65,6 +65,13 @@ TEST_F(TablesTest, BadSmallLevelsAreNamedAndMadeHarmless) {
     Table("SmallLevelConfig", R"({"id": 1, "num": 0, "c_1_hit": "1"}, {"id": 2, "num": 2, "c_1_hit": "1"},
         {"id": 3, "c_1_hit": "1,3:4"}, {"id": 4, "c_1_hit": "3:3"}, {"id": 5, "num": 3, "c_1_hit": "1", "c_2_hit": "-1", "c_3_hit": "1"})");
     const char* complaints[] = {"row 1, num", "row 2, c_2_hit", "row 3, c_1_hit", nullptr, "ScoreConfig, row 3"};
+    // The loader tells of the cells that the rows leave out as it reads them: no speeds, and no number of rings.
+    Tables().SmallLevelConf();
+    Tables().ScoreConf();
+    EXPECT_THAT(TakeLog(),
+                testing::AllOf(testing::Contains("SmallLevelConfig, row 3, num: missing, so 1 is used"),
+                               testing::Contains("SmallLevelConfig, row 2, c_2_speed: missing, so 0.0 is used"),
+                               testing::Not(testing::Contains(HasSubstr("row 2, c_3")))));
     for (const int id : {1, 2, 3, 5}) {
         EXPECT_EQ(Small(id).GetAllScore(), 10) << id;
         EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(complaints[id - 1])));
@@ -96,6 +103,8 @@ TEST_F(TablesTest, TheStarBarIsSplitAtTheThresholdsWhateverTheyAre) {
 TEST_F(TablesTest, VeerAndExpandMarkTheirPlaces) {
     Table("NewLevelConfig", R"({"id": 9, "small_level_1": 5, "small_level_2": 6, "small_level_3": 7,
         "veer": "1,x,-2,3", "expand": "0,,1,2:4,3:1&2"})");
+    Tables().NewLevelConf();
+    EXPECT_THAT(TakeLog(), testing::Contains("NewLevelConfig, row 9, bullet: missing, so 0 is used"));
     std::vector<std::array<int, 5>> places;
     for (const LevelData& small : Big(9).AllLevel())
         places.push_back({small.LevelID, small.IsVeer, small.IsExpand, small.SmallIdx, small.BigIdx});
@@ -110,7 +119,7 @@ TEST_F(TablesTest, TuningAndPackedTextsSkipWhatTheyCannotRead) {
     EXPECT_EQ(ConstData::LEVEL_LOOP(), 0);
     EXPECT_THAT(TakeLog(), ElementsAre("GOLD_ARC使用的数据类型错误", "LEVEL_LOOP使用的数据类型错误"));
 
-    Table("DailyRewardConfig", R"({"ID": 4, "Items": "0:100,x,1:7"})");
+    Table("DailyRewardConfig", R"({"ID": 4, "Items": "0:100,x,1:7", "Icon": "", "DailyName": "", "Des": ""})");
     EXPECT_THAT(Tables().DailyRewardConf().GetValueById(4)->allItem(), ElementsAre(ItemValue{0, 100}, ItemValue{1, 7}));
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("DailyRewardConfig, row 4, Items")));
 

@@ -1,4 +1,7 @@
+#include "data/levels/NewLevelConfig.h"
 #include "data/levels/ScoreConfig.h"
+#include "data/levels/SmallLevelConfig.h"
+#include "data/tables/GoldStoreConfig.h"
 #include "engine/platform/Files.h"
 #include "framework/text/LanguageConfig.h"
 #include "support/EngineFixture.h"
@@ -11,7 +14,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct BaseArchiveTest : EngineFixture {
-    static std::string Scores(int score) { return fmt::format(R"({{"dataMaps": [{{"id": 1, "score": {}}}]}})", score); }
+    static std::string Scores(int score) {
+        return fmt::format(R"({{"dataMaps": [{{"id": 1, "score": {}, "skillbar": 1}}]}})", score);
+    }
     static int Load() { return ScoreConfig::LoadArchiveJson("Scores").OfRing(1).score; }
     std::filesystem::path Copy() const { return config.dataFolder / "Config/Json/Scores.json"; }
 };
@@ -38,21 +43,94 @@ TEST_F(BaseArchiveTest, AMissingTableIsWrittenEmptyAndThenHidesThePackagedOne) {
 }
 
 TEST_F(BaseArchiveTest, ABrokenCopyIsReportedLeftAloneAndPassedOver) {
+    const std::string fallback = "Scores: " + Copy().string() + " cannot be read, so the packaged table is used";
     AddFile("Config/Json/Scores.json", Scores(10));
     for (const auto& [broken, problem] : {std::pair("{\"dataMaps\": [\n{oops", "line 2"), {"", "end of input"}}) {
         Archive::SaveText("Scores", broken);
         EXPECT_EQ(Load(), 10);
-        EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(Copy().string()), HasSubstr(problem))));
+        EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr(Copy().string()), HasSubstr(problem)), fallback));
         EXPECT_EQ(Files::Read(Copy()), broken);
     }
 }
 
-TEST_F(BaseArchiveTest, AFieldOfTheWrongTypeIsNamedAndReadsAsItsDefault) {
-    Archive::SaveText("Scores", R"({"dataMaps": [{"id": 0}, {"id": 1, "score": "ten", "skillbar": 0.5, "note": 1}]})");
-    const ScoreValue row = ScoreConfig::LoadArchiveJson("Scores").OfRing(1);
-    EXPECT_EQ(row.score, 0);
-    EXPECT_EQ(row.skillbar, 0.5f);
-    EXPECT_THAT(TakeLog(), ElementsAre(testing::ContainsRegex("Scores.*dataMaps.*1.*score")));
+// The rules stand, a missing or unreadable cell reads as its default and the first of two rows with one id is the one
+// found, and each time the log says where and what is used.
+TEST_F(BaseArchiveTest, EachCellThatIsNotReadAndEachRowThatIsPassedOverIsToldOnce) {
+    struct Case {
+        std::string_view note;
+        std::string_view file;
+        std::string text;
+        /// Loads the table and answers what the game would find in it.
+        std::function<std::string()> find;
+        std::string found;
+        std::vector<std::string> log;
+    };
+    const auto score = [](int ring) {
+        return [ring] { return std::to_string(ScoreConfig::LoadArchiveJson("Scores").OfRing(ring).score); };
+    };
+    const Case cases[] = {
+        {"a missing cell",
+         "Scores",
+         R"({"dataMaps": [{"id": 1, "skillbar": 0.5}]})",
+         score(1),
+         "0",
+         {"Scores, row 1, score: missing, so 0 is used"}},
+        {"a cell of the wrong type",
+         "Scores",
+         R"({"dataMaps": [{"id": 1, "score": "ten", "skillbar": 0.5, "note": 1}]})",
+         score(1),
+         "0",
+         {R"(Scores, row 1, score: expected a whole number, not "ten", so 0 is used)"}},
+        {"a row whose id is taken",
+         "Scores",
+         R"({"dataMaps": [{"id": 1, "score": 10, "skillbar": 1}, {"id": 2, "score": 30, "skillbar": 1},
+                          {"id": 1, "score": 20, "skillbar": 1}]})",
+         score(1),
+         "10",
+         {"Scores, row 1, id: row 1 of the file has it already, so row 3 is passed over"}},
+        {"a row that is no row",
+         "Scores",
+         R"({"dataMaps": [{"id": 1, "score": 10, "skillbar": 1}, 5]})",
+         score(1),
+         "10",
+         {"Scores, row 0: expected an object, not number, so each of its cells is its default"}},
+        {"a big level without its balls",
+         "Levels",
+         R"({"dataMaps": [{"id": 3, "small_level_1": 11, "small_level_2": 0, "small_level_3": 0, "small_level_4": 0,
+                          "center_type": 0, "veer": "", "expand": "", "gold_center": 0}]})",
+         [] { return std::to_string(NewLevelConfig::LoadArchiveJson("Levels").GetValueById(3)->bullet); },
+         "0",
+         {"Levels, row 3, bullet: missing, so 0 is used"}},
+        {"a ring without its speed, and rings that are not there",
+         "Rings",
+         R"({"dataMaps": [{"id": 11, "num": 2, "c_1_hit": "1,1", "c_1_speed": 30, "c_2_hit": "1", "c_2_shape": "x"}]})",
+         [] { return std::to_string(SmallLevelConfig::LoadArchiveJson("Rings").GetValueById(11)->c_2_speed); },
+         std::to_string(0.0f),
+         {R"(Rings, row 11, c_2_shape: expected a whole number, not "x", so 0 is used)",
+          "Rings, row 11, c_2_speed: missing, so 0.0 is used"}},
+        {"a product known by its ID",
+         "Products",
+         R"({"dataMaps": [{"ID": 4, "productID": "a", "num": 5, "type": "1", "price": 6, "productType": "",
+                           "Icon": "", "productName": "", "productDesc": ""},
+                          {"ID": 4, "productID": "b", "num": 50, "type": "1", "price": 60, "productType": "",
+                           "Icon": "", "productName": "", "productDesc": ""}]})",
+         [] { return std::to_string(GoldStoreConfig::LoadArchiveJson("Products").GetValueById(4)->num); },
+         "5",
+         {"Products, row 4, ID: row 1 of the file has it already, so row 2 is passed over"}},
+        {"a text without its words",
+         "Texts",
+         R"({"class_name": "LanguageConfig", "dataMaps": [{"id": "7", "value": "a"}, {"id": "8"}, {"id": "7", "value": "b"}]})",
+         [] { return LanguageConfig::LoadArchiveJson("Texts").GetTextById("7"); },
+         "a",
+         {R"(Texts, row 8, value: missing, so "" is used)",
+          "Texts, row 7, id: row 1 of the file has it already, so row 3 is passed over"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.note);
+        Archive::SaveText(each.file, each.text);
+        EXPECT_EQ(each.find(), each.found);
+        EXPECT_EQ(TakeLog(), each.log);
+    }
 }
 
 TEST_F(BaseArchiveTest, AFolderThatCannotBeWrittenIsOneLogLine) {

@@ -72,7 +72,10 @@ TEST_F(FrameworkTest, LabelsFollowTheGamesLanguage) {
     EXPECT_FALSE(label.FindChild("Latin")->active());
 
     EXPECT_EQ(LanguageManager::GetText(" 13"), "null");
-    EXPECT_THAT(TakeLog(), ElementsAre("没有找到id = 13 的语言配置 "));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("LanguageConfig_Chinese, row 13, id: row 1 of the file has it already, so row 2 is "
+                            "passed over",
+                            "没有找到id = 13 的语言配置 "));
 }
 
 TEST_F(FrameworkTest, HelpersCountFlyAndCleanUpAfterThemselves) {

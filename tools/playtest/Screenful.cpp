@@ -44,10 +44,13 @@ Json ButtonsJson() {
 
 Json DeadSpotsJson() {
     Json spots = Json::array();
-    for (const DeadSpot& spot : DeadSpots())
-        spots.push_back(fmt::format("{} {} at {},{} goes to {}", spot.control->path(), spot.part->path(),
-                                    std::lround(spot.point.x), std::lround(spot.point.y),
-                                    spot.taker ? spot.taker->path() : "nothing"));
+    for (const DeadSpot& spot : DeadSpots()) {
+        const std::string where = spot.partner
+                                      ? fmt::format("between {} and {}", spot.part->path(), spot.partner->path())
+                                      : spot.part->path();
+        spots.push_back(fmt::format("{} {} at {},{} goes to {}", spot.control->path(), where, std::lround(spot.point.x),
+                                    std::lround(spot.point.y), spot.taker ? spot.taker->path() : "nothing"));
+    }
     return spots;
 }
 

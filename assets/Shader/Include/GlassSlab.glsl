@@ -1,5 +1,6 @@
 // A bar of glass, traced into a ribbon that lies in the plane of its top. A vertex holds:
-//   a_Position  a point of the middle line          a_Normal  the way from the ring's middle, across the bar
+//   a_Position  a point of the middle line          a_Normal  the way from the ring's middle, across the bar; z is 1
+//                                                             for a straight bar, 0 for one that follows the ring
 //   a_Uv        how far along; the side, -1 or 1    a_Color   half the length, half the width, corner radius, mitre
 // Places and directions on the bar are (along, across).
 varying vec4 v_Place;  // a point as far from the origin as this one is from the ring's middle; along * radius; radius
@@ -26,7 +27,7 @@ void main() {
     float offset = side * (a_Color.y + margin);
     vec2 point = a_Position.xy + across * offset;
     float radius = v_Radius + offset;
-    v_Place = a_Color.z < a_Color.y ? vec4(0.0, radius, a_Uv.x, 1.0) : vec4(point, a_Uv.x * radius, radius);
+    v_Place = a_Normal.z > 0.5 ? vec4(0.0, radius, a_Uv.x, 1.0) : vec4(point, a_Uv.x * radius, radius);
     v_Rays = vec4(shift, normalize(light));
     v_Outline = a_Color;
     gl_Position = u_ViewProjection * (u_Model * vec4(point, a_Position.z * upright, 1.0));

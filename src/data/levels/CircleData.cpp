@@ -70,6 +70,11 @@ const std::vector<OneCircleData>& CircleData::Parsed() const {
     return parsed_;
 }
 
+bool CircleData::NeedsCell(std::string_view column) const {
+    if (!column.starts_with("c_") || column.size() < 4 || column[3] != '_') return true;
+    return column[2] - '0' <= num && column.substr(4) == "speed";
+}
+
 bool CircleData::IsInside(int levelId) const {
     std::set<int> seen;
     for (std::vector<int> open{levelId}; !open.empty();) {

@@ -25,6 +25,9 @@ struct CircleData {
     int GetCanHitNum() const;
     /// The points for breaking every arc.
     int GetAllScore() const;
+    /// A level needs the speed of each of its rings: the rings past `num` need nothing, a ring's shape, pulse and tilt
+    /// have their defaults, and a missing arc string is told of when the ring is parsed.
+    bool NeedsCell(std::string_view column) const;
 
 private:
     /// The rings as written.

@@ -47,6 +47,8 @@ struct NewLevelValue {
     int GetAllScore() const;
     bool IsFinallyLevel(int idx) const { return !AllLevel().empty() && AllLevel().back().LevelID == idx; }
     CenterTypeEnum CenterType() const { return static_cast<CenterTypeEnum>(center_type); }
+    /// The star thresholds are worked out, so a file need not hold them.
+    bool NeedsCell(std::string_view column) const { return !column.ends_with("_star_score"); }
 
 private:
     std::vector<int> VeerLevel() const;

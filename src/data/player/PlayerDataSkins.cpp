@@ -39,10 +39,9 @@ PlayerData::SkinStates& PlayerData::Skins() {
     SkinStates& skins = _allskin_bullet.emplace();
     skins.skinIds = CommonFunction::ToIntList(Preferences::GetString(kSkinsKey, "1"), ',', kSkinsKey);
     skins.effectIds = CommonFunction::ToIntList(Preferences::GetString(kEffectsKey), ',', kEffectsKey);
+    // The table's loader has told of a row whose id an earlier row has; the first is the skin.
     for (const BulletSkinValue& row : ConfigControl::instance().BulletSkinConf().GetAllValue()) {
-        if (FindSkin(row.id))
-            Log::Error("BulletSkinConfig, row {}, id: used twice, so the second is skipped", row.id);
-        else
+        if (!FindSkin(row.id))
             skins.states.push_back({row.id, Holds(skins.skinIds, row.id),
                                     Holds(skins.effectIds, row.id) || row.effect_price <= 0, row.type,
                                     row.achievement_id});

@@ -27,6 +27,19 @@ public:
         return row ? static_cast<int>(row - dataMaps.data()) : -1;
     }
 
+    /// The name of the id's column.
+    static std::string_view IdColumn() {
+        static const std::string_view column = [] {
+            Row row{};
+            std::string_view name;
+            TypeOf<Row>().ForEachField([&](const FieldInfo& field) {
+                if (field.address(&row) == &std::invoke(Id, row)) name = field.name;
+            });
+            return name;
+        }();
+        return column;
+    }
+
 protected:
     const Row* Find(auto projection, const auto& value) const {
         const auto found = std::ranges::find(dataMaps, value, projection);

@@ -5,6 +5,6 @@
 
 namespace gr {
 
-DESCRIBE(Graphic, UiElement, color, touchable, material);
+DESCRIBE(Graphic, UiElement, color, touchable, touchMargin, material);
 
 }  // namespace gr

@@ -15,10 +15,20 @@ public:
     /// Whether it stops touches, even when fully clear. A control needs no such graphic: it takes those in its own
     /// rectangle.
     bool touchable = false;
+    /// Units by which a touchable one's touch area exceeds what it covers on each side: a caption or a price close to
+    /// its button closes the gap between them.
+    Vec2 touchMargin{0};
     /// Null for the shared one, which lets graphics be drawn together. See Shader/UI for what a shader is given.
     std::shared_ptr<Material> material;
 
-    bool TakesTouch(Vec2 point) const override { return touchable && bounds().Contains(point); }
+    bool TakesTouch(Vec2 point) const override { return touchable && Reaches(bounds(), point); }
+
+protected:
+    /// Whether a touch at `point` lands on `area` or its margin. None lands on an area of no size.
+    bool Reaches(const Rect& area, Vec2 point) const {
+        if (area.min.x >= area.max.x || area.min.y >= area.max.y) return false;
+        return Rect{area.min - touchMargin, area.max + touchMargin}.Contains(point);
+    }
 };
 
 }  // namespace gr

@@ -22,7 +22,7 @@ Rect Text::Extent() {
 
 bool Text::TakesTouch(Vec2 point) const {
     // The layout is laid out on first use and kept; asking for it changes nothing that is seen.
-    return touchable && const_cast<Text*>(this)->Extent().Contains(point);
+    return touchable && Reaches(const_cast<Text*>(this)->Extent(), point);
 }
 
 std::string Text::MissingGlyphs() {

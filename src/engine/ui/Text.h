@@ -43,7 +43,7 @@ public:
     std::string MissingGlyphs();
 
     void Draw(UiBatch& batch) override;
-    /// A touchable text takes the touches on its lines, not on the empty part of its rectangle.
+    /// A touchable text takes the touches on its lines and its margin, not on the empty part of its rectangle.
     bool TakesTouch(Vec2 point) const override;
 
 private:

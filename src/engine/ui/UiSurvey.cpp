@@ -137,6 +137,9 @@ std::vector<DeadSpot> DeadSpots() {
         return TouchRouter::PressTarget(UiSystem::HitTest(UiWorldToScreen(Vec3(at, 0)), walk));
     };
 
+    // What each control draws, in canvas units, in the order of drawing.
+    using Pictures = std::vector<std::pair<SceneObject*, Rect>>;
+    std::vector<std::pair<SceneObject*, Pictures>> drawn;
     for (const UiSystem::Shown& shown : walk) {
         auto* graphic = dynamic_cast<Graphic*>(shown.element);
         if (!graphic || shown.state.alpha * graphic->color.a < kFaint) continue;
@@ -148,6 +151,9 @@ std::vector<DeadSpot> DeadSpots() {
         const Vec3 a = part.ToWorld(Vec3(local.min, 0)), b = part.ToWorld(Vec3(local.max, 0));
         const Rect world = Intersection({glm::min(a, b), glm::max(a, b)}, shown.state.clip);
         if (IsEmpty(world)) continue;
+        const auto known = std::ranges::find(drawn, control, &std::pair<SceneObject*, Pictures>::first);
+        (known != drawn.end() ? known->second : drawn.emplace_back(control, Pictures{}).second)
+            .emplace_back(&part, world);
         const IVec2 points = glm::max(IVec2(glm::ceil(world.size() / kStep)) + 1, kLeastPoints);
         for (int i = 0; i < points.x * points.y; ++i) {
             const Vec2 at = world.min + world.size() * Vec2(i % points.x, i / points.x) / Vec2(points - 1);
@@ -159,8 +165,45 @@ std::vector<DeadSpot> DeadSpots() {
             bool near = false;
             for (int j = 0; j < 9 && !near; ++j) near = taker(at + kNear * Vec2(j % 3 - 1, j / 3 - 1)) == control;
             if (near) continue;
-            spots.push_back({*control, part, point, other});
+            spots.push_back({*control, part, nullptr, point, other});
             break;
+        }
+    }
+
+    // Between two pictures of one control that stand this close, a finger means the control: the gap takes its press
+    // too, every point of it.
+    constexpr float kGap = 10;
+    for (const auto& [control, parts] : drawn) {
+        for (const auto& [part, area] : parts) {
+            for (const auto& [partner, other] : parts) {
+                // The gap above `area`, or to its right, up to `other`, where the two stand side by side.
+                for (int axis = 0; axis < 2; ++axis) {
+                    const int across = 1 - axis;
+                    const float from = area.max[axis], to = other.min[axis];
+                    const float low = std::max(area.min[across], other.min[across]);
+                    const float high = std::min(area.max[across], other.max[across]);
+                    if (to <= from || to - from > kGap || high <= low) continue;
+                    const int steps = static_cast<int>(std::ceil((high - low) / kStep)) + 1;
+                    // Across the gap a point to each unit, the outer ones half a unit from the pictures.
+                    const int deep = static_cast<int>(std::ceil(to - from));
+                    bool found = false;
+                    for (int i = 0; i <= steps && !found; ++i) {
+                        for (int j = 0; j < deep; ++j) {
+                            Vec2 at;
+                            at[axis] =
+                                Lerp(from + 0.5f, to - 0.5f, deep > 1 ? static_cast<float>(j) / (deep - 1) : 0.5f);
+                            at[across] = Lerp(low, high, static_cast<float>(i) / static_cast<float>(steps));
+                            const Vec2 point = Flipped(UiWorldToScreen(Vec3(at, 0)));
+                            if (!screen.Contains(point)) continue;
+                            SceneObject* taken = taker(at);
+                            if (taken == control) continue;
+                            spots.push_back({*control, *part, *partner, point, taken});
+                            found = true;
+                            break;
+                        }
+                    }
+                }
+            }
         }
     }
     return spots;

@@ -29,10 +29,13 @@ struct ShownText {
     std::string missingGlyphs;
 };
 
-/// A point of a picture that a reachable control draws, at which a touch would not get to that control.
+/// A point of a picture that a reachable control draws, or of a narrow gap between two of its pictures, at which a
+/// touch would not get to that control.
 struct DeadSpot {
     Ref<SceneObject> control;
     Ref<SceneObject> part;
+    /// For a point between two pictures, the other one.
+    Ref<SceneObject> partner;
     Vec2 point;
     /// The control that the touch gets to instead; null when none does.
     Ref<SceneObject> taker;
@@ -43,7 +46,8 @@ std::vector<ShownControl> ShownControls();
 std::vector<ShownText> ShownTexts();
 /// Over every image and text within a reachable control, where it is drawn at least half opaque (by its colour, its
 /// sprite's own pixels and the fading of the groups above it), one point in each part that is more than a few canvas
-/// units from any place that takes the control's press.
+/// units from any place that takes the control's press; and over every gap of a few units between two such pictures of
+/// one control, one point in each gap where a touch misses it.
 std::vector<DeadSpot> DeadSpots();
 
 }  // namespace gr

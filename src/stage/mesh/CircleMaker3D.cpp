@@ -233,10 +233,10 @@ Routine CircleMaker3D::ChangeSize(float endH, float endZ) {
             if (circleMeshFilter) circleMeshFilter->material = colorOptions;
         } else if (circleMeshFilter) {
             const Vec2 size = Lerp(start, Vec2(endH, endZ), progress);
+            // The rebuilt mesh stands where the arc put the one before it, or a breaking side would jump.
             const Quat turn = circleMeshFilter->object().localRotation();
             CreateBySectorData(shapeType, sectordata, colorOptions, size.x, size.y, band.numberOfSegments);
-            const bool loneSide = shapeType == ShapeTypeEnum::Polygon && band.numberOfSegments == 1;
-            circleMeshFilter->object().SetLocalRotation(loneSide ? AboutDepth(-band.Angle / 2) : turn);
+            circleMeshFilter->object().SetLocalRotation(turn);
         }
         co_await NextFrame();
     }

@@ -24,7 +24,9 @@ void AddRibbon(MeshData& mesh, const Slab& slab) {
     if (slab.radius <= 0) return;
     const float reach = (slab.length + slab.width * std::abs(slab.mitre)) / 2 + kOverhang;
     const int steps = slab.straight ? 1 : static_cast<int>(2 * reach / slab.radius / kRadiansPerStep) + 1;
-    const Vec4 outline(slab.length / 2, slab.width / 2, slab.straight ? kMitredCorner : slab.width / 2, slab.mitre);
+    // A round end is a half circle across the slab, or as much of one as a slab shorter than it is wide has room for.
+    const float corner = slab.straight ? kMitredCorner : std::min(slab.width, slab.length) / 2;
+    const Vec4 outline(slab.length / 2, slab.width / 2, corner, slab.mitre);
 
     for (int i = 0; i <= steps; ++i) {
         const float along = Lerp(-reach, reach, static_cast<float>(i) / static_cast<float>(steps));
@@ -33,7 +35,7 @@ void AddRibbon(MeshData& mesh, const Slab& slab) {
         const auto inner = static_cast<uint32_t>(mesh.positions.size());
         for (const float side : {-1.0f, 1.0f}) {
             mesh.positions.emplace_back(point, -slab.depth / 2);
-            mesh.normals.emplace_back(outward, 0);
+            mesh.normals.emplace_back(outward, slab.straight ? 1 : 0);
             mesh.uvs.emplace_back(along, side);
             mesh.colors.emplace_back(outline);
         }

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/UiSystem.h"
@@ -103,6 +105,39 @@ TEST_F(TouchTest, TheTopmostThatAcceptsATouchTakesIt) {
     canvas->Add<CanvasGroup>().interactable = false;
     story.clear();
     Tap({0, 0});
+    EXPECT_EQ(story, "");
+}
+
+TEST_F(TouchTest, AGapBetweenTwoPicturesOfOneButtonTakesItsPressOnlyWhenAMarginClosesIt) {
+    // A caption 6 units below its button, over a button that takes every other touch.
+    Add(R"({"name": "Beneath", "rect": "fill", "Button": {}})");
+    Button& button = AddButton("a", {0, 0});
+    button.object().Add<Image>();
+    SceneObject& caption = Add(R"({"rect": {"position": [0, -68], "size": [200, 24]},
+                                   "Text": {"text": "Go on", "fontSize": 20, "touchable": true}})");
+    caption.SetParent(&button.object());
+    auto& text = *caption.Get<Text>();
+    const float gap = -50 - (text.Extent().max.y - 68);
+    ASSERT_GT(gap, 2);
+
+    for (const auto& [margin, closed] : {std::pair(0.0f, false), {gap - 1, false}, {gap + 0.1f, true}}) {
+        SCOPED_TRACE(margin);
+        text.touchMargin = Vec2(margin);
+        story.clear();
+        Tap({0, -50.5f});
+        EXPECT_EQ(story == "av a^ a! ", closed);
+        const std::vector<DeadSpot> spots = DeadSpots();
+        EXPECT_EQ(spots.empty(), closed);
+        for (const DeadSpot& spot : spots) {
+            EXPECT_EQ(spot.control.get(), &button.object());
+            EXPECT_EQ(spot.partner.get(), &button.object());
+        }
+    }
+
+    // Nothing it shows, nothing it takes.
+    text.text.clear();
+    story.clear();
+    Tap({0, -68});
     EXPECT_EQ(story, "");
 }
 

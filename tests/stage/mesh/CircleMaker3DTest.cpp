@@ -84,9 +84,20 @@ TEST_F(CircleMaker3DTest, GlassIsDrawnWhereABallMeetsIt) {
     glass = std::make_shared<Material>(Shader::Find("Custom/MyGlassLow"));
     glass->SetColor("_ColorGlass", kWhite);
 
-    for (const auto& [shape, turn] :
-         {std::pair(ShapeTypeEnum::Circle, 0.0f), {ShapeTypeEnum::Circle, 180}, {ShapeTypeEnum::Polygon, 0}}) {
-        CircleMaker3D& maker = Build(shape, 90);
+    struct Case {
+        ShapeTypeEnum shape;
+        float degrees;
+        float turn;
+        /// Pixels that only one of the two covers, for each that both do: a small piece is mostly edge.
+        float misses;
+    };
+    // 18 degrees on the inner ring leave one segment, shorter than it is wide: 5 by 15 pixels.
+    for (const auto& [shape, degrees, turn, misses] : {Case{ShapeTypeEnum::Circle, 90, 0, 0.05f},
+                                                       {ShapeTypeEnum::Circle, 90, 180, 0.05f},
+                                                       {ShapeTypeEnum::Polygon, 90, 0, 0.05f},
+                                                       {ShapeTypeEnum::Circle, 18, 0, 0.35f}}) {
+        SCOPED_TRACE(fmt::format("{} of {} degrees, turned {}", EnumName(shape), degrees, turn));
+        CircleMaker3D& maker = Build(shape, degrees);
         maker.object().Rotate({0, turn, 0});
         const Bitmap picture = Graphics::Get().Capture();
         int both = 0, onlyOne = 0;
@@ -99,9 +110,36 @@ TEST_F(CircleMaker3DTest, GlassIsDrawnWhereABallMeetsIt) {
                 onlyOne += solid != drawn;
             }
         }
-        EXPECT_GT(both, 1000);
-        EXPECT_LT(onlyOne, both / 20);
+        EXPECT_GT(both, 60);
+        EXPECT_LT(static_cast<float>(onlyOne), static_cast<float>(both) * misses);
         maker.object().SetActive(false);
+    }
+}
+
+TEST_F(CircleMaker3DTest, ABreakingArcKeepsTheTurnItWasGiven) {
+    // A side of a pentagon, a whole pentagon and a circle arc, each turned as its ring would turn it.
+    struct Case {
+        ShapeTypeEnum shape;
+        float degrees;
+        int sides;
+        float turn;
+    };
+    for (const auto& [shape, degrees, sides, turn] : {Case{ShapeTypeEnum::Polygon, 72, 1, -36},
+                                                      {ShapeTypeEnum::Polygon, 72, 5, -36},
+                                                      {ShapeTypeEnum::Circle, 40, 1, 0}}) {
+        SCOPED_TRACE(fmt::format("{} of {} degrees, {} side(s)", EnumName(shape), degrees, sides));
+        CircleMaker3D& maker = Build(shape, degrees);
+        maker.CreateBySectorData(shape, Slice(degrees), glass, 0.15f, 0.15f, sides);
+        maker.circleMeshFilter->object().SetLocalEulerAngles({0, 0, turn});
+        const auto corner = [&] { return maker.circleMeshFilter->object().ToWorld(Vec3(0, 0.8f, 0)); };
+        const Vec3 before = corner();
+
+        maker.UpdateSize(0.3f, 0.3f, glass);
+        Frames(1);
+        EXPECT_NEAR(glm::distance(corner(), before), 0, 1e-5f);
+        Run(0.1f);
+        EXPECT_NEAR(glm::distance(corner(), before), 0, 1e-5f);
+        maker.object().parent()->parent()->SetActive(false);
     }
 }
 

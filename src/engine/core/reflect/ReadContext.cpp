@@ -16,7 +16,11 @@ ReadContext::Step::Step(ReadContext& context, size_t index) : context_(context),
 
 void ReadContext::Error(std::string_view problem) {
     ++errors_;
-    Log::Error("{}: {}{}{}", source_, place_, place_.empty() ? "" : ": ", problem);
+    Report(place_, problem);
+}
+
+void ReadContext::Report(const std::string& place, std::string_view problem) {
+    Log::Error("{}: {}{}{}", source_, place, place.empty() ? "" : ": ", problem);
 }
 
 std::vector<Object*> ReadContext::Resolve(std::string_view, const TypeInfo&) {

@@ -27,7 +27,7 @@ public:
     explicit ReadContext(std::string source) : source_(std::move(source)) {}
     virtual ~ReadContext() = default;
 
-    /// Logs one line with the current place.
+    /// Reports a mistake at the current place: by default one line of the log.
     void Error(std::string_view problem);
     int errors() const { return errors_; }
     const std::string& source() const { return source_; }
@@ -37,6 +37,10 @@ public:
 
     /// Set for text from outside, whose writer may know more fields than we do.
     bool ignoreUnknownFields = false;
+
+protected:
+    /// `place` is the path of the value within the text, such as "dataMaps[3].score".
+    virtual void Report(const std::string& place, std::string_view problem);
 
 private:
     std::string source_;
