@@ -85,13 +85,17 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        unplug = true;
-        reader = {};
+        StopListening();
     }
 
     /// Starts the engine and a speaker.
     void Start() {
         Restart();
+        // The library reads its settings once in a process, when it is first used.
+        if (reader.joinable())
+            for (int tries = 0; tries < 50 && !opened; ++tries) std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(!reader.joinable() || opened) << "the sound library was set up before this test could give it the "
+                                                     "device: run it in a process of its own, as ctest does";
         cook::Channels channels(1, std::vector<float>(static_cast<size_t>(6 * kRate)));
         for (size_t i = 0; i < channels[0].size(); ++i)
             channels[0][i] = 0.4f * static_cast<float>(std::sin(2 * kPi * static_cast<double>(i) / 100));
@@ -130,10 +134,16 @@ protected:
         return FramesOf(heard);
     }
 
+    void StopListening() {
+        unplug = true;
+        // A reader that no device came to waits for one.
+        if (!opened) close(open(output.c_str(), O_WRONLY | O_NONBLOCK));
+        reader = {};
+    }
+
     /// Stops listening; no device can be opened until the test listens again.
     void Unplug() {
-        unplug = true;
-        reader = {};
+        StopListening();
         fs::remove_all(output);
         fs::create_directory(output);
     }
@@ -160,7 +170,7 @@ TEST_F(SoundDeviceTest, FadesOutBeforeAStopAPauseAndAQuitAndInAfterThePause) {
     for (const std::string_view clip : {"music", "Sound/bgm/Armor"}) {
         SCOPED_TRACE(clip);
         Listen();
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         Play(clip);
         std::this_thread::sleep_for(1s);
         const size_t stopped = Heard().size();
@@ -209,7 +219,7 @@ TEST_F(SoundDeviceTest, FadesOutBeforeAStopAPauseAndAQuitAndInAfterThePause) {
 
 TEST_F(SoundDeviceTest, CostsNoMoreThanSilenceWhileLostAndPlaysTheMusicOnOnceADeviceIsBack) {
     Listen();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     Play("music");
     std::this_thread::sleep_for(500ms);
     const Frame loudest = Loudest(Heard());
@@ -266,9 +276,9 @@ TEST_F(SoundDeviceTest, ADeviceFoundInTheBackgroundIsHeldUntilTheGameComesBack) 
     Listen();
     for (int tries = 0; tries < 40 && !opened; ++tries) std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(opened) << "the device is found";
-    // Opened, then held at once, before it has written more than a mix or two of silence.
+    // Opened, then held at once, before it has written a whole mix.
     std::this_thread::sleep_for(1s);
-    EXPECT_LT(Heard().size(), 2 * 2048) << "frames written in the background";
+    EXPECT_LT(Heard().size(), 2048) << "frames written in the background";
     EXPECT_FALSE(HeardLoudly());
 
     engine->SetBackground(false);
