@@ -15,6 +15,12 @@ foreach(font Quicksand-Medium.ttf Quicksand-Bold.ttf wqy-microhei.ttc)
 endforeach()
 # The system's own, which has the font library that scripts/setup installs.
 find_program(system_python python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+execute_process(COMMAND ${system_python} -c "import fontTools.subset" RESULT_VARIABLE no_font_library
+    OUTPUT_QUIET ERROR_QUIET)
+if(no_font_library)
+    message(FATAL_ERROR "${system_python} has no font library (fontTools) to cut the Chinese face with: install "
+        "python3-fonttools, which scripts/setup does on Debian, or your system's package of fontTools")
+endif()
 file(GLOB_RECURSE texts CONFIGURE_DEPENDS assets/*.json assets/*.txt src/*.cpp src/*.h)
 set(chinese_face ${CMAKE_BINARY_DIR}/fonts/wqy-microhei.ttf)
 add_custom_command(OUTPUT ${chinese_face}

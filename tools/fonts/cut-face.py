@@ -3,8 +3,9 @@
 
     cut-face.py FACE OUTPUT TEXT...
 
-Keeps every character of GB2312, the common simplified set, so that a new text rarely needs a new glyph, and every
-other character of the TEXT files (the game's tables, templates, texts and code). The texts that the game shows are checked
+Keeps every character of GBK, the set that Chinese systems write names and messages in, so that a text from outside the
+game (the SDK's toasts and records, with the players' names in them) finds its glyphs too, and every other
+character of the TEXT files (the game's tables, templates, texts and code). The texts that the game shows are checked
 against the cut face: by the assets test for the language tables, and by playtest's check-texts for each screen.
 """
 
@@ -13,19 +14,21 @@ import sys
 from fontTools import subset
 
 
-def gb2312():
+def gbk():
+    """Every character that GBK encodes, as the language's own codec reads it: about 21,900, with the rare ones of
+    names that the smaller simplified set lacks."""
     characters = set()
-    for high in range(0xA1, 0xF8):
-        for low in range(0xA1, 0xFF):
+    for high in range(0x81, 0xFF):
+        for low in range(0x40, 0xFF):
             try:
-                characters.add(bytes([high, low]).decode("gb2312"))
+                characters.add(bytes([high, low]).decode("gbk"))
             except UnicodeDecodeError:
                 pass  # a hole in the table
     return characters
 
 
 def main(face, output, *texts):
-    characters = gb2312() | {chr(code) for code in range(0x20, 0x7F)}
+    characters = gbk() | {chr(code) for code in range(0x20, 0x7F)}
     for path in texts:
         with open(path, encoding="utf-8") as text:
             characters |= {character for character in text.read() if ord(character) >= 0x80}

@@ -31,6 +31,9 @@ void QuietenAlsa() {
 /// so that a sound in the middle is as loud as from one source ahead.
 constexpr float kMonoLevel = 0.842f;
 
+/// The loopback mix is made in steps shorter than a piece of a played file, so that none runs dry.
+constexpr int kRenderStep = Mixer::kStreamPieceFrames / 4;
+
 }  // namespace
 
 struct Mixer::Device {
@@ -44,6 +47,9 @@ struct Mixer::Device {
                                                  ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
         attributes.push_back(0);
         context = alcCreateContext(handle, attributes.data());
+        ALCint refresh = 0;
+        if (!loopback) alcGetIntegerv(handle, ALC_REFRESH, 1, &refresh);
+        mixSeconds = loopback ? static_cast<double>(kRenderStep) / kLoopbackRate : 1.0 / std::max(refresh, 10);
     }
 
     ~Device() {
@@ -59,43 +65,50 @@ struct Mixer::Device {
         return connected != ALC_FALSE;
     }
 
+    /// Seconds of mix that it has made since it was opened, and how many of them are still to be heard.
+    std::pair<double, double> Clock() const {
+        std::array<ALCint64SOFT, 2> nanoseconds{};
+        alcGetInteger64vSOFT(handle, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, nanoseconds.data());
+        return {static_cast<double>(nanoseconds[0]) / 1e9, static_cast<double>(nanoseconds[1]) / 1e9};
+    }
+
     bool loopback;
+    /// How much it mixes at a time: a change of volume is ramped over that much.
+    double mixSeconds = 0;
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
 };
 
 Mixer::Mixer(AudioOutput output) {
     if (output == AudioOutput::None) return;
-    device_ = std::make_unique<Device>(output == AudioOutput::Loopback);
-    if (!device_->context) {
-        Log::Info("No sound device: the game runs silent");
-        device_.reset();
-        return;
-    }
-    alcMakeContextCurrent(device_->context);
-    alDistanceModel(AL_NONE);
+    const bool loopback = output == AudioOutput::Loopback;
     voices_.resize(kVoiceCount);
-    MakeSources();
     decoded_.resize(2 * kStreamPieceFrames);
+    if (auto device = std::make_unique<Device>(loopback); device->context)
+        Connect(std::move(device));
+    else if (loopback)
+        Log::Info("No loopback mix: the game runs silent");
+    else
+        Log::Info("No sound device: the game runs silent until one is found");
     // The loopback mix is fed as it is rendered, so that a test hears the same at any speed.
-    if (!device_->loopback)
-        feeder_ = std::jthread([this](const std::stop_token& stop) {
-            std::condition_variable_any never;
-            std::unique_lock lock(mutex_);
-            const auto stopped = [&] { return stop.stop_requested(); };
-            while (!never.wait_for(lock, stop, lost_ ? kReconnectInterval : std::chrono::milliseconds(10), stopped)) {
-                if (!lost_ && !device_->Connected()) Lose();
-                if (!lost_) {
-                    Feed();
-                    continue;
-                }
-                // Opening a device can take a while, in which the game may go on playing into the lost one.
-                lock.unlock();
-                auto fresh = std::make_unique<Device>(false);
-                lock.lock();
-                if (fresh->context) Reconnect(std::move(fresh));
+    if (loopback) return;
+    feeder_ = std::jthread([this](const std::stop_token& stop) {
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex_);
+        const auto stopped = [&] { return stop.stop_requested(); };
+        while (!never.wait_for(lock, stop, device_ ? std::chrono::milliseconds(10) : kReconnectInterval, stopped)) {
+            if (device_ && !device_->Connected()) Lose();
+            if (device_) {
+                Tick();
+                continue;
             }
-        });
+            // Opening a device can take a while, in which the game may go on playing.
+            lock.unlock();
+            auto fresh = std::make_unique<Device>(false);
+            lock.lock();
+            if (fresh->context) Connect(std::move(fresh));
+        }
+    });
 }
 
 void Mixer::MakeSources() {
@@ -125,11 +138,22 @@ std::span<const unsigned> Mixer::SourcesOf(const Voice& voice) {
 }
 
 Mixer::~Mixer() {
-    feeder_ = {};
-    for (Voice& voice : voices_) {
-        if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
-        if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
+    {
+        // The device would stop at once, wherever the sound is: it fades out first, as for a pause.
+        std::unique_lock lock(mutex_);
+        if (device_ && !device_->loopback && !held_) {
+            alListenerf(AL_GAIN, 0);
+            const double by = FadedBy();
+            const auto giveUp = std::chrono::steady_clock::now() + kLongestQuitFade;
+            while (device_ && !Heard(by) && std::chrono::steady_clock::now() < giveUp) {
+                lock.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                lock.lock();
+            }
+        }
     }
+    feeder_ = {};
+    for (Voice& voice : voices_) DropSources(voice);
     for (const auto& [path, sound] : sounds_)
         if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
 }
@@ -137,24 +161,49 @@ Mixer::~Mixer() {
 void Mixer::SetPaused(bool paused) {
     const std::scoped_lock lock(mutex_);
     paused_ = paused;
-    if (device_ && !device_->loopback && !lost_) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_->handle);
+    if (!device_) return;  // a device found in the meantime is held as it is opened
+    if (paused) {
+        alListenerf(AL_GAIN, 0);
+        holdBy_ = FadedBy();
+    } else {
+        if (std::exchange(held_, false) && !device_->loopback) alcDeviceResumeSOFT(device_->handle);
+        // From where it was held, or from where its fade out had come to.
+        alListenerf(AL_GAIN, 1);
+    }
+}
+
+double Mixer::FadedBy() const {
+    return device_->Clock().first + 2 * device_->mixSeconds;
+}
+
+bool Mixer::Heard(double time) const {
+    const auto [made, ahead] = device_->Clock();
+    return made - ahead >= time;
+}
+
+void Mixer::Tick() {
+    if (paused_ && !held_ && Heard(holdBy_)) {
+        // A loopback mix is held by not being rendered.
+        if (!device_->loopback) alcDevicePauseSOFT(device_->handle);
+        held_ = true;
+    }
+    if (!held_) Feed();
 }
 
 std::vector<Vec2> Mixer::Render(int frames) {
     if (!device_ || !device_->loopback) return {};
-    // In steps shorter than a piece of a played file, so that none runs dry.
-    constexpr int kStep = kStreamPieceFrames / 4;
     std::vector<Vec2> mix(frames);
     const std::scoped_lock lock(mutex_);
-    for (int done = 0; done < frames; done += kStep) {
-        Feed();
-        alcRenderSamplesSOFT(device_->handle, mix.data() + done, std::min(kStep, frames - done));
+    for (int done = 0; done < frames; done += kRenderStep) {
+        Tick();
+        if (!held_) alcRenderSamplesSOFT(device_->handle, mix.data() + done, std::min(kRenderStep, frames - done));
     }
     return mix;
 }
 
 void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
     const std::scoped_lock lock(mutex_);
+    if (!device_) return StartUnheard(owner, clip, oneShot);
     Voice* voice = FindFreeVoice();
     const Sound sound = voice ? SoundOf(clip.path()) : Sound{};
     std::unique_ptr<SoundDecoder> stream =
@@ -166,13 +215,26 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
     voice->oneShot = oneShot;
     voice->order = ++started_;
     voice->path = clip.path();
-    voice->stereo = stream ? stream->channels() == 2 : sound.stereo;
     voice->stream = std::move(stream);
+    Take(*voice, owner);
     Begin(*voice, sound);
 }
 
+void Mixer::StartUnheard(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
+    // A one-shot would be over long before a device came.
+    if (oneShot) return;
+    const auto voice = std::ranges::find(voices_, nullptr, &Voice::owner);
+    if (voice == voices_.end()) return;
+    voice->owner = &owner;
+    voice->oneShot = false;
+    voice->order = ++started_;
+    voice->path = clip.path();
+    Take(*voice, owner);
+}
+
 void Mixer::Begin(Voice& voice, const Sound& sound) {
-    Apply(*voice.owner);
+    voice.stereo = voice.stream ? voice.stream->channels() == 2 : sound.stereo;
+    Apply(voice);
     if (voice.stream) {
         if (!voice.pieces[0]) alGenBuffers(kStreamPieces, voice.pieces.data());
         for (const unsigned piece : voice.pieces)
@@ -193,29 +255,34 @@ void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
 
 void Mixer::Retune(const AudioSource& owner) {
     const std::scoped_lock lock(mutex_);
-    if (!device_) return;
     // The two halves of a voice take the change in the same mix, or a change of pitch would set them apart for good.
-    alDeferUpdatesSOFT();
-    Apply(owner);
-    alProcessUpdatesSOFT();
-}
-
-void Mixer::Apply(const AudioSource& owner) {
-    // The left half is heard as the cosine of a quarter turn across the pan and the right half as its sine: as loud
-    // together at any pan, and at either end on one side alone.
-    const float turn = (owner.pan() + 1) * glm::quarter_pi<float>();
-    // The cosine of a quarter turn comes out a little below 0, which the device would refuse as a volume.
-    const std::array<float, 2> mono{kMonoLevel * std::max(std::cos(turn), 0.0f), kMonoLevel * std::sin(turn)};
+    if (device_) alDeferUpdatesSOFT();
     for (Voice& voice : voices_) {
         if (voice.owner != &owner) continue;
-        voice.loop = owner.loop() && !voice.oneShot;
-        const std::span<const unsigned> sources = SourcesOf(voice);
-        for (size_t side = 0; side < sources.size(); ++side) {
-            alSourcef(sources[side], AL_GAIN, owner.volume() * (voice.stereo ? 1 : mono[side]));
-            alSourcef(sources[side], AL_PITCH, owner.pitch());
-            // A played file loops as it is decoded.
-            alSourcei(sources[side], AL_LOOPING, voice.loop && !voice.stream);
-        }
+        Take(voice, owner);
+        if (device_) Apply(voice);
+    }
+    if (device_) alProcessUpdatesSOFT();
+}
+
+void Mixer::Take(Voice& voice, const AudioSource& owner) {
+    voice.tuning = {.volume = owner.volume(), .pitch = owner.pitch(), .pan = owner.pan()};
+    voice.loop = owner.loop() && !voice.oneShot;
+}
+
+void Mixer::Apply(const Voice& voice) {
+    const Tuning& tuning = voice.tuning;
+    // The left half is heard as the cosine of a quarter turn across the pan and the right half as its sine: as loud
+    // together at any pan, and at either end on one side alone.
+    const float turn = (tuning.pan + 1) * glm::quarter_pi<float>();
+    // The cosine of a quarter turn comes out a little below 0, which the device would refuse as a volume.
+    const std::array<float, 2> mono{kMonoLevel * std::max(std::cos(turn), 0.0f), kMonoLevel * std::sin(turn)};
+    const std::span<const unsigned> sources = SourcesOf(voice);
+    for (size_t side = 0; side < sources.size(); ++side) {
+        alSourcef(sources[side], AL_GAIN, tuning.volume * (voice.stereo ? 1 : mono[side]));
+        alSourcef(sources[side], AL_PITCH, tuning.pitch);
+        // A played file loops as it is decoded.
+        alSourcei(sources[side], AL_LOOPING, voice.loop && !voice.stream);
     }
 }
 
@@ -257,18 +324,27 @@ void Mixer::Silence(Voice& voice) {
     // Takes the pieces of a played file off the source's queue.
     for (const unsigned id : voice.ids)
         if (id) alSourcei(id, AL_BUFFER, 0);
+    Forget(voice);
+}
+
+void Mixer::Forget(Voice& voice) {
     voice.owner = nullptr;
     voice.stream.reset();
-    voice.fading = 0;
+    voice.quietBy.reset();
+}
+
+void Mixer::DropSources(Voice& voice) {
+    if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
+    if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
+    voice.ids = {};
+    voice.pieces = {};
 }
 
 void Mixer::FadeOut(Voice& voice) {
-    // The device ramps a change of volume over its next 64 frames. The loopback mix renders at least that much between
-    // two feeds; the device's own thread mixes ahead by a few of its periods of about 20 ms.
-    constexpr int kFeedsToSilence = 2, kDeviceFeedsToSilence = 8;
+    if (!device_) return Forget(voice);
     for (const unsigned id : SourcesOf(voice)) alSourcef(id, AL_GAIN, 0);
     voice.owner = nullptr;
-    voice.fading = device_->loopback ? kFeedsToSilence : kDeviceFeedsToSilence;
+    voice.quietBy = FadedBy();
 }
 
 bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
@@ -290,8 +366,8 @@ bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
 
 void Mixer::Feed() {
     for (Voice& voice : voices_) {
-        if (voice.fading > 0) {
-            if (--voice.fading == 0) Silence(voice);
+        if (voice.quietBy) {
+            if (Heard(*voice.quietBy)) Silence(voice);
             continue;
         }
         if (!voice.stream) continue;
@@ -323,37 +399,38 @@ void Mixer::Feed() {
 void Mixer::Lose() {
     // The device has stopped every source and counts all their pieces as heard; feeding them again would only decode
     // the music as fast as the machine can and start it anew each time, into silence.
-    lost_ = true;
-    for (Voice& voice : voices_)
-        if (!voice.loop || !voice.owner) Silence(voice);
-}
-
-void Mixer::Reconnect(std::unique_ptr<Device> fresh) {
     for (Voice& voice : voices_) {
-        if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
-        if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
-        voice.pieces = {};
+        if (!voice.loop || !voice.owner || voice.quietBy) Forget(voice);
+        DropSources(voice);
     }
     for (const auto& [path, sound] : sounds_)
         if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
     sounds_.clear();
+    device_.reset();
+    held_ = false;
+}
 
+void Mixer::Connect(std::unique_ptr<Device> fresh) {
     device_ = std::move(fresh);
     alcMakeContextCurrent(device_->context);
     alDistanceModel(AL_NONE);
-    lost_ = false;
-    if (paused_) alcDevicePauseSOFT(device_->handle);
+    // Nothing of a game in the background is heard, whenever the device comes.
+    alListenerf(AL_GAIN, paused_ ? 0 : 1);
+    held_ = paused_;
+    if (held_ && !device_->loopback) alcDevicePauseSOFT(device_->handle);
     MakeSources();
-    // What was begun while the device was lost counts too.
+    // What was begun while there was no device counts too.
     for (Voice& voice : voices_) {
-        if (!voice.ids[0] || !voice.owner || !voice.loop || voice.fading > 0) {
-            voice.owner = nullptr;
-            voice.stream.reset();
-            voice.fading = 0;
+        if (!voice.ids[0] || !voice.owner || !voice.loop) {
+            Forget(voice);
             continue;
         }
         const Sound sound = SoundOf(voice.path);
-        if (voice.stream || sound.buffer) Begin(voice, sound);
+        if (sound.streamed && !voice.stream) voice.stream = SoundDecoder::Open(voice.path, AudioClip::kExtension);
+        if (voice.stream || sound.buffer)
+            Begin(voice, sound);
+        else
+            Forget(voice);
     }
 }
 

@@ -42,6 +42,7 @@ protected:
         // Like the music, whose first sample carries what rings on past its end.
         atItsPeak = Sine({0.4f, 0.4f}, 0, 0.25);
         monoAtItsPeak = Sine({0.4f}, 0, 0.25);
+        shortStereo = Sine({0.4f, 0.2f}, 0, 0, 1);
     }
 
     void SetUp() override {
@@ -52,6 +53,7 @@ protected:
         AddFile("short.ogg", shortMono);
         AddFile("peak.ogg", atItsPeak);
         AddFile("mono-peak.ogg", monoAtItsPeak);
+        AddFile("short-stereo.ogg", shortStereo);
         source = &Scene::Create("Speaker").Add<AudioSource>();
     }
 
@@ -87,7 +89,7 @@ protected:
         return largest;
     }
 
-    static inline std::string stereo, mono, shortMono, atItsPeak, monoAtItsPeak;
+    static inline std::string stereo, mono, shortMono, atItsPeak, monoAtItsPeak, shortStereo;
     AudioSource* source = nullptr;
 };
 
@@ -139,6 +141,38 @@ TEST_F(MixerTest, AStreamedLoopStartsRestartsAndStopsWithoutAStep) {
     }
 }
 
+TEST_F(MixerTest, TheBackgroundFadesEverySoundOutHoldsItAndFadesItInAgain) {
+    // A wave of this level steps at most this far from one sample to the next.
+    const float slope = 0.4f * static_cast<float>(2 * kPi * kHertz / kRate);
+    Play("peak", true);
+    std::vector<Vec2> mix = Hear(0.3);
+    const float loud = Level(mix).x;
+    // A one-shot fades with the music, and is heard on to its end once the game is back.
+    source->PlayOneShot(*Resources::Load<AudioClip>("short"));
+    std::ranges::copy(Hear(0.5), std::back_inserter(mix));
+
+    engine->SetBackground(true);
+    const std::vector<Vec2> leaving = Hear(0.1);
+    EXPECT_GT(Level(std::span(leaving).first(100)).x, 0.8f * Level(std::span(mix).last(100)).x)
+        << "it fades, and does not stop at once";
+    EXPECT_EQ(Level(std::span(leaving).last(kRate / 50)).x, 0) << "and is silent within a few hundredths";
+    EXPECT_EQ(Level(Hear(2)).x, 0) << "for as long as the game is in the background";
+    engine->SetBackground(false);
+    std::ranges::copy(leaving, std::back_inserter(mix));
+    std::ranges::copy(Hear(0.8), std::back_inserter(mix));
+    EXPECT_NEAR(Level(std::span(mix).last(kRate / 10)).x, loud, 0.05f * loud) << "the music goes on alone";
+
+    // Back before the fade out has ended: it turns and fades in again.
+    engine->SetBackground(true);
+    std::ranges::copy(Hear(0.01), std::back_inserter(mix));
+    engine->SetBackground(false);
+    std::ranges::copy(Hear(0.3), std::back_inserter(mix));
+    EXPECT_NEAR(Level(std::span(mix).last(kRate / 10)).x, loud, 0.05f * loud);
+    // Where the one-shot plays over the music, two waves may add up.
+    for (size_t i = 1; i < mix.size(); ++i)
+        ASSERT_LT(std::abs(mix[i].x - mix[i - 1].x), 2.5f * slope) << "at " << static_cast<double>(i) / kRate << " s";
+}
+
 TEST_F(MixerTest, AStreamedClipEndsOrStopsAndIsHeardAgainFromItsStart) {
     Play("mono", false);
     const float loud = Level(Hear(1)).x;
@@ -175,6 +209,18 @@ TEST_F(MixerTest, AStreamedClipKeepsItsSourcesVolumePitchAndPan) {
     EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3);
     Hear(kSeconds);
     EXPECT_NEAR(UpwardCrossings(Hear(1)), 2 * kHertz, 3) << "and goes round at that speed";
+}
+
+TEST_F(MixerTest, AStereoClipIsHeardAtItsOwnLevelOnEachSide) {
+    // Decoded whole and played from its file.
+    for (const std::string_view name : {"short-stereo", "stereo"}) {
+        SCOPED_TRACE(name);
+        Play(name, true);
+        Hear(0.1);
+        const Vec2 level = Level(Hear(0.5));
+        EXPECT_NEAR(Decibels(level.x / (0.4 / std::sqrt(2.0))), 0, 0.3);
+        EXPECT_NEAR(Decibels(level.y / (0.2 / std::sqrt(2.0))), 0, 0.3);
+    }
 }
 
 TEST_F(MixerTest, APanMovesAMonoClipFromOneSideToTheOtherAtTheSameLoudness) {
