@@ -18,12 +18,26 @@ namespace {
 
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
+/// ALSA, when the system has it: the sound library plays through it when no sound server was there at its start.
+void* Alsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    return alsa;
+}
+
 /// Without a sound card ALSA fills the terminal with complaints about its configuration; the mixer's one line will do.
 void QuietenAlsa() {
     using Handler = decltype(&IgnoreComplaint);
-    static void* const alsa = SDL_LoadObject("libasound.so.2");
-    if (void* const set = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+    if (void* const set = Alsa() ? SDL_LoadFunction(Alsa(), "snd_lib_error_set_handler") : nullptr)
         reinterpret_cast<int (*)(Handler)>(set)(IgnoreComplaint);
+}
+
+/// The sound library settles on its ways to the speakers once, at its start; a sound server that comes later is
+/// reached through ALSA's default device alone. ALSA decides where that leads as it reads its configuration, which it
+/// keeps: without a fresh reading it would still lead where it did while there was no server. No device is open when
+/// this is called, so nothing holds the old reading.
+void ReadAlsaAfresh() {
+    if (void* const update = Alsa() ? SDL_LoadFunction(Alsa(), "snd_config_update_free_global") : nullptr)
+        reinterpret_cast<int (*)()>(update)();
 }
 
 /// A source straight ahead of the listener is heard on each side at 0.596 of the level of one that stands at a side and
@@ -104,6 +118,7 @@ Mixer::Mixer(AudioOutput output) {
             }
             // Opening a device can take a while, in which the game may go on playing.
             lock.unlock();
+            ReadAlsaAfresh();
             auto fresh = std::make_unique<Device>(false);
             lock.lock();
             if (fresh->context) Connect(std::move(fresh));
