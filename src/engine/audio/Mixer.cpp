@@ -7,6 +7,7 @@
 #include <SDL_loadso.h>
 
 #include <condition_variable>
+#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -24,11 +25,14 @@ void* Alsa() {
     return alsa;
 }
 
-/// Without a sound card ALSA fills the terminal with complaints about its configuration; the mixer's one line will do.
+/// Without a sound card ALSA fills the terminal with complaints about its configuration, and the sound library adds
+/// one of its own at every search for a device; the mixer's one line will do. A level that the developer has set for
+/// the library is kept. The library reads it once, as it starts.
 void QuietenAlsa() {
     using Handler = decltype(&IgnoreComplaint);
     if (void* const set = Alsa() ? SDL_LoadFunction(Alsa(), "snd_lib_error_set_handler") : nullptr)
         reinterpret_cast<int (*)(Handler)>(set)(IgnoreComplaint);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
 }
 
 /// The sound library settles on its ways to the speakers once, at its start; a sound server that comes later is
