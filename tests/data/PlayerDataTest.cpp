@@ -132,6 +132,7 @@ TEST_F(PlayerDataTest, SignInAdvancesByClaims) {
 
     SetClock("2025-12-31 12:00:00");
     EXPECT_FALSE(Player().CanGetSign());
+    EXPECT_EQ(Player().GetSignDayIdx(), 1);
     SetClock("2026-03-01 00:00:00");
     EXPECT_EQ(Player().GetSignDayIdx(), 2);
     EXPECT_TRUE(Player().CanShowDailyReward());

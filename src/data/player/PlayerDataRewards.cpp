@@ -62,7 +62,9 @@ bool PlayerData::CanGetSign() const {
 int PlayerData::GetSignDayIdx() const {
     const auto last = StoredSignIn();
     if (!last) return 1;
-    return last->day == DayOf(Clock::Calendar()) ? last->next - 1 : last->next;
+    // While no claim is due, the day shown is the one claimed last: today, or on a later day when the clock has been
+    // set back since.
+    return last->day >= DayOf(Clock::Calendar()) ? last->next - 1 : last->next;
 }
 
 bool PlayerData::ReceiveAward() {
