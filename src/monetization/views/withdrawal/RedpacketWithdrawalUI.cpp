@@ -71,6 +71,8 @@ void RedpacketWithdrawalUI::Open() {
     ZqSdkCallback::OnWithdrawCallBack.Add(this, &RedpacketWithdrawalUI::OnWithdrawCallBack);
     ZqSdkCallback::OnWxbindCallBack.Add(this, &RedpacketWithdrawalUI::OnWxbindCallBack);
     PlayerData::instance().OnBeansChange.Add(this, &RedpacketWithdrawalUI::UpdateBeans);
+    // A gear used up for the day pays again on the next one.
+    PlayerData::eventDayChange.Add(this, &RedpacketWithdrawalUI::Refresh);
     PlayerData::instance().UpdateRedpackedPointState(false);
     GameAnalyticMgr::cashPopOpen();
 
@@ -89,6 +91,7 @@ void RedpacketWithdrawalUI::Close() {
     ZqSdkCallback::OnWithdrawCallBack.Remove(this, &RedpacketWithdrawalUI::OnWithdrawCallBack);
     ZqSdkCallback::OnWxbindCallBack.Remove(this, &RedpacketWithdrawalUI::OnWxbindCallBack);
     PlayerData::instance().OnBeansChange.Remove(this, &RedpacketWithdrawalUI::UpdateBeans);
+    PlayerData::eventDayChange.Remove(this, &RedpacketWithdrawalUI::Refresh);
     GameAnalyticMgr::cashPopClose();
     RedpacketSDKManager::Instance().onGameWindowClose(GameWindowID::Withdrawal);
 }
@@ -274,7 +277,11 @@ void RedpacketWithdrawalUI::SelectDiamond(const DiamondConfigData& tier) {
 }
 
 void RedpacketWithdrawalUI::OnWithdrawCallBack(const WithdrawCallBackData& data) {
-    if (!data.refresh || !GetWithdrawConfig()) return;
+    if (data.refresh) Refresh();
+}
+
+void RedpacketWithdrawalUI::Refresh() {
+    if (!GetWithdrawConfig()) return;
     _currentWithdrawData.reset();
     UpdateBalance();
     UpdateWxBindState();

@@ -94,6 +94,8 @@ private:
     void SelectDiamond(const DiamondConfigData& tier);
 
     void OnWithdrawCallBack(const WithdrawCallBackData& data);
+    /// The gears as the SDK gives them now, with the choice of gear made again.
+    void Refresh();
     void OnWxbindCallBack(const WxbindData& /*data*/);
     void UpdateBeans(int beans);
     /// Heard for the view's whole life.
