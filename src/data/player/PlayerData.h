@@ -172,7 +172,7 @@ public:
     // --- Sign-in. Its days advance by claims, at most one to a calendar day.
 
     bool CanGetSign() const;
-    /// The day to claim, from 1, or the one claimed today.
+    /// The day to claim, from 1, or, while none is due, the one claimed last.
     int GetSignDayIdx() const;
     /// Marks today's claim. The caller pays the rewards.
     bool ReceiveAward();

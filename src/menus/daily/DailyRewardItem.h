@@ -16,7 +16,7 @@ public:
     static void GetSignAward(int goldnum, Ref<SceneObject> trans_goldFly, int doublenum);
 
     void SetValue(const DailyRewardValue& value);
-    /// `curidx` is the day that is due, or was claimed today; `today` whether it is still to claim.
+    /// `curidx` is the day that is due, or was claimed last; `today` whether it is still to claim.
     void SetState(int curidx, bool today);
     void OnClickedChoose();
 
