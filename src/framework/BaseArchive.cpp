@@ -72,7 +72,10 @@ void Survey(void* table, const Json& json, const TableRows& rows, std::string_vi
     const auto* list = dynamic_cast<const detail::ListBase*>(rows.list->type);
     if (!list || !json.is_object()) return;
     const auto cells = json.find(std::string(rows.list->name));
-    if (cells == json.end() || !cells->is_array()) return;
+    // A list of another type is told by the reading itself; one that is not there leaves no row and no other word.
+    if (cells == json.end())
+        return Log::Warning("{}: the file has no \"{}\", so the table has no rows", name, rows.list->name);
+    if (!cells->is_array()) return;
 
     void* all = rows.list->address(table);
     const FieldInfo* idField = rows.row->FindField(rows.idColumn);

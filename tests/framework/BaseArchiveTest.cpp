@@ -1,6 +1,9 @@
+#include "data/levels/ConstellationConfig.h"
 #include "data/levels/NewLevelConfig.h"
 #include "data/levels/ScoreConfig.h"
 #include "data/levels/SmallLevelConfig.h"
+#include "data/tables/DailyRewardConfig.h"
+#include "data/tables/GameDataConfig.h"
 #include "data/tables/GoldStoreConfig.h"
 #include "engine/platform/Files.h"
 #include "framework/text/LanguageConfig.h"
@@ -101,6 +104,13 @@ TEST_F(BaseArchiveTest, EachCellThatIsNotReadAndEachRowThatIsPassedOverIsToldOnc
          [] { return std::to_string(NewLevelConfig::LoadArchiveJson("Levels").GetValueById(3)->bullet); },
          "0",
          {"Levels, row 3, bullet: missing, so 0 is used"}},
+        {"a big level's chain ended early, and the places after its end left out",
+         "Levels",
+         R"({"dataMaps": [{"id": 4, "small_level_1": 11, "center_type": 0, "bullet": 10, "veer": "", "expand": "",
+                          "gold_center": 0}]})",
+         [] { return std::to_string(NewLevelConfig::LoadArchiveJson("Levels").GetValueById(4)->AllLevel().size()); },
+         "1",
+         {"Levels, row 4, small_level_2: missing, so 0 is used"}},
         {"a ring without its speed, and rings that are not there",
          "Rings",
          R"({"dataMaps": [{"id": 11, "num": 2, "c_1_hit": "1,1", "c_1_speed": 30, "c_2_hit": "1", "c_2_shape": "x"}]})",
@@ -108,15 +118,39 @@ TEST_F(BaseArchiveTest, EachCellThatIsNotReadAndEachRowThatIsPassedOverIsToldOnc
          std::to_string(0.0f),
          {R"(Rings, row 11, c_2_shape: expected a whole number, not "x", so 0 is used)",
           "Rings, row 11, c_2_speed: missing, so 0.0 is used"}},
-        {"a product known by its ID",
+        {"a product known by its ID, without the words that nothing reads",
          "Products",
-         R"({"dataMaps": [{"ID": 4, "productID": "a", "num": 5, "type": "1", "price": 6, "productType": "",
-                           "Icon": "", "productName": "", "productDesc": ""},
-                          {"ID": 4, "productID": "b", "num": 50, "type": "1", "price": 60, "productType": "",
-                           "Icon": "", "productName": "", "productDesc": ""}]})",
+         R"({"dataMaps": [{"ID": 4, "productID": "a", "num": 5, "type": "1", "price": 6, "Icon": ""},
+                          {"ID": 4, "productID": "b", "num": 50, "type": "1", "price": 60, "Icon": ""}]})",
          [] { return std::to_string(GoldStoreConfig::LoadArchiveJson("Products").GetValueById(4)->num); },
          "5",
          {"Products, row 4, ID: row 1 of the file has it already, so row 2 is passed over"}},
+        {"rows under another name",
+         "Scores",
+         R"({"dataMap": [{"id": 1, "score": 10, "skillbar": 1}]})",
+         [] { return std::to_string(ScoreConfig::LoadArchiveJson("Scores").GetCount()); },
+         "0",
+         {R"(Scores: the file has no "dataMaps", so the table has no rows)"}},
+        {"a sign-in day without the words that nothing reads",
+         "Days",
+         R"({"dataMaps": [{"ID": 1, "Items": "0:50", "Icon": "gold_1", "DailyName": "2061"}]})",
+         [] { return std::to_string(DailyRewardConfig::LoadArchiveJson("Days").GetValueById(1)->allItem().size()); },
+         "1",
+         {}},
+        {"a page of the map with only what the map reads",
+         "Pages",
+         R"({"dataMaps": [{"id": 1, "name_CN": "a", "name_EN": "b", "levelID": "1,2"}]})",
+         [] {
+             return std::to_string(ConstellationConfig::LoadArchiveJson("Pages").GetValueById(1)->LevelIDs().size());
+         },
+         "2",
+         {}},
+        {"a tuning value without its note",
+         "Tuning",
+         R"({"dataMaps": [{"id": "LEVEL_MAX", "value": "100"}]})",
+         [] { return std::string(GameDataConfig::LoadArchiveJson("Tuning").GetValueById_String("LEVEL_MAX")); },
+         "100",
+         {}},
         {"a text without its words",
          "Texts",
          R"({"class_name": "LanguageConfig", "dataMaps": [{"id": "7", "value": "a"}, {"id": "8"}, {"id": "7", "value": "b"}]})",

@@ -19,6 +19,10 @@ struct ConstellationValue {
 
     const std::vector<int>& LevelIDs() const { return Parsed(_levelIDs, levelID, "levelID"); }
     const std::vector<int>& SpecialIDs() const { return Parsed(_specialLv, specialLv, "specialLv"); }
+    /// The map reads a page's names and levels; the rest is carried along, so a row may leave it out.
+    bool NeedsCell(std::string_view column) const {
+        return column == "id" || column == "levelID" || column.starts_with("name_");
+    }
 
 private:
     using Cache = std::optional<std::vector<int>>;

@@ -35,6 +35,18 @@ LevelData::LevelData(int idx, int lvid, const std::vector<int>& veerlevel,
     BigIdx = ParseInt(rings[1]).value_or(0);
 }
 
+bool NewLevelValue::NeedsCell(std::string_view column) const {
+    if (column.ends_with("_star_score")) return false;
+    // The chain ends at its first place of 0 or less; the places after it are never read.
+    constexpr std::string_view kPlace = "small_level_";
+    if (!column.starts_with(kPlace) || column.size() != kPlace.size() + 1) return true;
+    const int places[] = {small_level_1, small_level_2, small_level_3, small_level_4};
+    const int place = column.back() - '0';
+    for (int earlier = 1; earlier < place && earlier <= 4; ++earlier)
+        if (places[earlier - 1] <= 0) return false;
+    return true;
+}
+
 const std::vector<LevelData>& NewLevelValue::AllLevel() const {
     if (_alllevel) return *_alllevel;
     const auto veers = VeerLevel();

@@ -47,8 +47,9 @@ struct NewLevelValue {
     int GetAllScore() const;
     bool IsFinallyLevel(int idx) const { return !AllLevel().empty() && AllLevel().back().LevelID == idx; }
     CenterTypeEnum CenterType() const { return static_cast<CenterTypeEnum>(center_type); }
-    /// The star thresholds are worked out, so a file need not hold them.
-    bool NeedsCell(std::string_view column) const { return !column.ends_with("_star_score"); }
+    /// The star thresholds are worked out, and no small level is looked for past the end of the chain, so a file need
+    /// not hold them.
+    bool NeedsCell(std::string_view column) const;
 
 private:
     std::vector<int> VeerLevel() const;

@@ -22,10 +22,12 @@ struct DailyRewardValue {
     std::string Items;
     std::string Icon;
     std::string DailyName;
+    /// Nothing reads it, so a row may leave it out.
     std::string Des;
 
     /// A malformed item is logged and left out.
     const std::vector<ItemValue>& allItem() const;
+    bool NeedsCell(std::string_view column) const { return column != "Des"; }
 
 private:
     mutable std::optional<std::vector<ItemValue>> _items;

@@ -7,8 +7,11 @@ namespace gr {
 /// One named tuning value; see ConstData.
 struct GameDataValue {
     std::string id;
+    /// A note for whoever edits the table; nothing reads it, so a row may leave it out.
     std::string describe;
     std::string value;
+
+    bool NeedsCell(std::string_view column) const { return column != "describe"; }
 };
 
 struct GameDataConfig : Table<GameDataConfig, GameDataValue> {

@@ -22,6 +22,11 @@ struct GoldStoreValue {
     std::string productDesc;
 
     GoldBuyType BuyType() const;
+    /// The product's kind, name and description are carried for the store's records; nothing reads them, so a row may
+    /// leave them out.
+    bool NeedsCell(std::string_view column) const {
+        return column != "productType" && column != "productName" && column != "productDesc";
+    }
 
 private:
     mutable std::optional<GoldBuyType> _buytype;
