@@ -139,8 +139,13 @@ void GuideManager::Hold(bool held) {
     paused_ = true;
     GuidePanel* panel = Panel();
     if (!panel) return;
-    // It would cover the panel or view that holds the level; it has not been read, so it comes back.
-    if (const int id = panel->GetCurGuideIdx()) GuideList.insert(GuideList.begin(), id);
+    // It would cover the panel or view that holds the level; it has not been read, so it comes back. Until it has, the
+    // game beneath waits for it as for the opening's steps: a view does not pause the level, and a running charge
+    // would be spent beneath it.
+    if (const int id = panel->GetCurGuideIdx()) {
+        GuideList.insert(GuideList.begin(), id);
+        AppendOnce(due_, id);
+    }
     panel->ClosePanel();
 }
 

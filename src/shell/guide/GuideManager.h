@@ -96,7 +96,7 @@ public:
     void PlayStopped();
     /// The opening of a small level is about to ask for these steps.
     void ExpectSteps(std::span<const int> guideIds);
-    /// A step that the opening of this small level asks for has not shown yet.
+    /// A step that the opening of this small level asks for, or one that a hold put back, has not shown yet.
     bool StepsDue() const { return !due_.empty(); }
 
     // --- The gate of play
@@ -149,7 +149,8 @@ private:
     /// No step shows while play is off; what is asked then waits for play to come on.
     bool playing_ = false;
     bool opening_ = false;
-    /// Asked for by the opening of this small level and not shown yet.
+    /// Owed before play goes on: asked for by the opening of this small level, or put back by a hold, and not shown
+    /// since.
     std::vector<int> due_;
     std::map<int, Condition> conditions_;
     int opened_ = 0;
