@@ -93,16 +93,18 @@ TEST_F(PlayerDataTest, SkinsAreBoughtOnceAndOnlyWhenForSale) {
     EXPECT_EQ(Stored("key_skin_bullet_allunllock"), "1,2,");
 
     // The ball worn before a try-out comes back after it; an owned ball is no try-out and stays. Each case starts
-    // from the last one's ball: the last tries 404 over a try-out of 3 that began with 2 worn.
+    // from the last one's ball: the sixth tries 404 over a try-out of 3 that began with 2 worn. A save edited to keep
+    // a ball that is not owned, or one the table no longer has, gets the first ball instead.
     struct TryOut {
-        int worn, tried, after;
+        int worn, tried, after, kept = 0;
     };
-    for (const auto& [worn, tried, after] :
-         {TryOut{2, 2, 2}, {2, 3, 2}, {2, 404, 2}, {1, 3, 1}, {1, 2, 2}, {3, 404, 2}}) {
+    for (const auto& [worn, tried, after, kept] :
+         {TryOut{2, 2, 2}, {2, 3, 2}, {2, 404, 2}, {1, 3, 1}, {1, 2, 2}, {3, 404, 2}, {2, 3, 1, 4}, {2, 404, 1, 404}}) {
         Player().SetSkinBullet(worn);
         Player().SetSkinBullet(tried);
+        if (kept) Preferences::SetInt("key_skin_bullet_beforetryout", kept);
         Player().ResetTryOut();
-        EXPECT_EQ(Player().GetSkinBullet(), after) << worn << " then " << tried;
+        EXPECT_EQ(Player().GetSkinBullet(), after) << worn << " then " << tried << ", keeping " << kept;
         Player().ResetTryOut();
         EXPECT_EQ(Player().GetSkinBullet(), after) << worn << " then " << tried << ", ended twice";
     }

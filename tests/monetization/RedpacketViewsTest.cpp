@@ -223,8 +223,12 @@ TEST_F(RedpacketViewsTest, BubblesAskUntilTheyGetAnOfferAndRestWhileEverySlotIsF
     Run(10);
     EXPECT_THAT(TakeCalls(), IsEmpty());
 
-    // All three hold the same offer, and all are spent with it.
+    // All three hold the same offer, and all are spent with it; an answer for another, paid or refused, leaves them.
     Click("Bubble2/Item");
+    for (const int code : {0, 1}) {
+        Pay("other", code);
+        EXPECT_TRUE(Shown("Bubble1/Item") && Shown("Bubble2/Item") && Shown("Bubble3/Item")) << code;
+    }
     Pay("a");
     EXPECT_FALSE(Shown("Bubble1/Item") || Shown("Bubble2/Item") || Shown("Bubble3/Item"));
     Run(4);

@@ -16,7 +16,7 @@ int Showing() {
     return panel ? panel->GetCurGuideIdx() : 0;
 }
 
-TEST_F(GuideManagerTest, AStepAboutGlassGoesNotDoneOnceNoneOfThatGlassStands) {
+TEST_F(GuideManagerTest, AStepAboutGlassGoesNotDoneOnceNoneOfThatGlassStandsAndTheNextShows) {
     PlayerData& player = PlayerData::instance();
     player.SetGuideState(GuideId::kSpeedUp);
     GuideManager& guides = GuideManager::instance();
@@ -25,13 +25,16 @@ TEST_F(GuideManagerTest, AStepAboutGlassGoesNotDoneOnceNoneOfThatGlassStands) {
 
     guides.ShowGuide(GuideId::kBulletArc, stands);
     ASSERT_EQ(Showing(), GuideId::kBulletArc);
+    guides.ShowGuide(GuideId::kCenter);
     ring.allarc[1]->Remove();
     Frames();
     EXPECT_EQ(Showing(), GuideId::kBulletArc) << "one ball arc still stands";
     ring.allarc[2]->Remove();
     Frames();
-    EXPECT_EQ(Showing(), 0);
+    ASSERT_EQ(Showing(), GuideId::kCenter) << "the step waiting behind it shows in its place";
     EXPECT_FALSE(player.GetGuideState(GuideId::kBulletArc));
+    guides.CloseGuide(GuideId::kCenter);
+    ASSERT_EQ(Showing(), 0);
 
     // Asked while none stands, it does not show; glass of that kind brings it back.
     guides.ShowGuide(GuideId::kBulletArc, stands);
