@@ -45,6 +45,12 @@ Json ButtonsJson() {
 Json DeadSpotsJson() {
     Json spots = Json::array();
     for (const DeadSpot& spot : DeadSpots()) {
+        if (spot.distance > 0) {
+            spots.push_back(fmt::format("{} {} at {},{} takes a touch {} units from what it draws",
+                                        spot.control->path(), spot.part->path(), std::lround(spot.point.x),
+                                        std::lround(spot.point.y), std::lround(spot.distance)));
+            continue;
+        }
         const std::string where = spot.partner
                                       ? fmt::format("between {} and {}", spot.part->path(), spot.partner->path())
                                       : spot.part->path();

@@ -21,13 +21,13 @@ public:
     /// Null for the shared one, which lets graphics be drawn together. See Shader/UI for what a shader is given.
     std::shared_ptr<Material> material;
 
-    bool TakesTouch(Vec2 point) const override { return touchable && Reaches(bounds(), point); }
+    Rect TouchArea() const override { return touchable ? Reach(bounds()) : Rect{}; }
 
 protected:
-    /// Whether a touch at `point` lands on `area` or its margin. None lands on an area of no size.
-    bool Reaches(const Rect& area, Vec2 point) const {
-        if (area.min.x >= area.max.x || area.min.y >= area.max.y) return false;
-        return Rect{area.min - touchMargin, area.max + touchMargin}.Contains(point);
+    /// `area` with the margin around it; none around an area of no size.
+    Rect Reach(const Rect& area) const {
+        if (area.min.x >= area.max.x || area.min.y >= area.max.y) return {};
+        return {area.min - touchMargin, area.max + touchMargin};
     }
 };
 

@@ -20,9 +20,9 @@ Rect Text::Extent() {
     return {extent.min + bounds().min, extent.max + bounds().min};
 }
 
-bool Text::TakesTouch(Vec2 point) const {
+Rect Text::TouchArea() const {
     // The layout is laid out on first use and kept; asking for it changes nothing that is seen.
-    return touchable && Reaches(const_cast<Text*>(this)->Extent(), point);
+    return touchable ? Reach(const_cast<Text*>(this)->Extent()) : Rect{};
 }
 
 std::string Text::MissingGlyphs() {

@@ -44,7 +44,7 @@ public:
 
     void Draw(UiBatch& batch) override;
     /// A touchable text takes the touches on its lines and its margin, not on the empty part of its rectangle.
-    bool TakesTouch(Vec2 point) const override;
+    Rect TouchArea() const override;
 
 private:
     Font* ActiveFont();

@@ -12,4 +12,9 @@ Rect UiElement::bounds() const {
     return rect ? rect->bounds() : Rect();
 }
 
+bool UiElement::TakesTouch(Vec2 point) const {
+    const Rect area = TouchArea();
+    return area.min.x < area.max.x && area.min.y < area.max.y && area.Contains(point);
+}
+
 }  // namespace gr

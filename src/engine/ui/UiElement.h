@@ -36,8 +36,10 @@ public:
     /// Changes the state of its own object and all below it.
     virtual void Affect(UiState& /*state*/) const {}
     virtual void Draw(UiBatch& /*batch*/) {}
+    /// The part of its local space in which it takes touches; it takes none where that is empty.
+    virtual Rect TouchArea() const { return {}; }
     /// `point` is in the object's local space.
-    virtual bool TakesTouch(Vec2 /*point*/) const { return false; }
+    bool TakesTouch(Vec2 point) const;
     /// The object's rectangle in its local space; empty if it has none.
     Rect bounds() const;
 };

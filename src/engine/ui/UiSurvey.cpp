@@ -1,5 +1,8 @@
 #include "engine/ui/UiSurvey.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,11 +125,13 @@ std::vector<ShownText> ShownTexts() {
 
 std::vector<DeadSpot> DeadSpots() {
     // A touch this many canvas units from where the control takes it counts as its own: at the smoothed edge of a
-    // picture no finger aims that finely.
+    // picture no finger aims that finely. It does not excuse a touch that another control takes.
     constexpr float kNear = 4;
-    // Canvas units between the points that are tried, at most, with at least this many points each way.
+    // Canvas units between the points that are tried, at most, with at least this many points each way, and kept
+    // from the edges of what is tried, where a touch on the very line could go either way.
     constexpr float kStep = 6;
     constexpr int kLeastPoints = 7;
+    constexpr float kEdge = 0.5f;
     std::vector<DeadSpot> spots;
     const auto walk = UiSystem::Get().Walk();
     const Rect screen{Vec2(0), UiSystem::Get().screenSize()};
@@ -136,8 +141,37 @@ std::vector<DeadSpot> DeadSpots() {
     const auto taker = [&](Vec2 at) {
         return TouchRouter::PressTarget(UiSystem::HitTest(UiWorldToScreen(Vec3(at, 0)), walk));
     };
+    // Calls `visit` at points over a rectangle of canvas units, its corners and edges among them, until it says no.
+    const auto grid = [&](const Rect& area, auto&& visit) {
+        const IVec2 points = glm::max(IVec2(glm::ceil(area.size() / kStep)) + 1, kLeastPoints);
+        for (int i = 0; i < points.x * points.y; ++i)
+            if (!visit(area.min + area.size() * Vec2(i % points.x, i / points.x) / Vec2(points - 1))) return;
+    };
+    // Where a part of an element lies in canvas units, within its clip.
+    const auto placed = [](const UiSystem::Shown& shown, const Rect& local) {
+        const SceneObject& part = shown.element->object();
+        const Vec3 a = part.ToWorld(Vec3(local.min, 0)), b = part.ToWorld(Vec3(local.max, 0));
+        return Intersection({glm::min(a, b), glm::max(a, b)}, shown.state.clip);
+    };
 
-    // What each control draws, in canvas units, in the order of drawing.
+    // Every element that takes touches for a control, and where, in canvas units.
+    struct Reach {
+        SceneObject* part;
+        SceneObject* control;
+        Rect area;
+    };
+    std::vector<Reach> reaches;
+    for (const UiSystem::Shown& shown : walk) {
+        if (!shown.element || !shown.state.takesTouches) continue;
+        SceneObject& part = shown.element->object();
+        SceneObject* control = TouchRouter::PressTarget(&part);
+        const Rect local = shown.element->TouchArea();
+        if (!control || IsEmpty(local)) continue;
+        if (const Rect area = placed(shown, local); !IsEmpty(area)) reaches.push_back({&part, control, area});
+    }
+
+    // What each control draws, in canvas units, in the order of drawing. Each picture is tried all over, and closely
+    // where another control's touch area overlaps it, however little.
     using Pictures = std::vector<std::pair<SceneObject*, Rect>>;
     std::vector<std::pair<SceneObject*, Pictures>> drawn;
     for (const UiSystem::Shown& shown : walk) {
@@ -148,26 +182,54 @@ std::vector<DeadSpot> DeadSpots() {
         if (!control || !std::ranges::count(reachable, control)) continue;
         const Rect local = DrawnArea(*graphic);
         if (IsEmpty(local)) continue;
-        const Vec3 a = part.ToWorld(Vec3(local.min, 0)), b = part.ToWorld(Vec3(local.max, 0));
-        const Rect world = Intersection({glm::min(a, b), glm::max(a, b)}, shown.state.clip);
+        const Rect world = placed(shown, local);
         if (IsEmpty(world)) continue;
         const auto known = std::ranges::find(drawn, control, &std::pair<SceneObject*, Pictures>::first);
         (known != drawn.end() ? known->second : drawn.emplace_back(control, Pictures{}).second)
             .emplace_back(&part, world);
-        const IVec2 points = glm::max(IVec2(glm::ceil(world.size() / kStep)) + 1, kLeastPoints);
-        for (int i = 0; i < points.x * points.y; ++i) {
-            const Vec2 at = world.min + world.size() * Vec2(i % points.x, i / points.x) / Vec2(points - 1);
-            const Vec2 point = Flipped(UiWorldToScreen(Vec3(at, 0)));
-            if (!screen.Contains(point) || !shown.state.clip.Contains(at)) continue;
-            if (shown.state.alpha * Opacity(*graphic, part.ToLocal(Vec3(at, 0))) < kFaint) continue;
-            SceneObject* other = taker(at);
-            if (other == control) continue;
-            bool near = false;
-            for (int j = 0; j < 9 && !near; ++j) near = taker(at + kNear * Vec2(j % 3 - 1, j / 3 - 1)) == control;
-            if (near) continue;
-            spots.push_back({*control, part, nullptr, point, other});
-            break;
+        std::vector<Rect> tried{world};
+        for (const Reach& reach : reaches)
+            if (reach.control != control) tried.push_back(Intersection(world, reach.area));
+        bool found = false;
+        for (const Rect& area : tried) {
+            const Rect inner{area.min + kEdge, area.max - kEdge};
+            if (IsEmpty(inner) || found) continue;
+            grid(inner, [&](Vec2 at) {
+                const Vec2 point = Flipped(UiWorldToScreen(Vec3(at, 0)));
+                if (!screen.Contains(point)) return true;
+                if (shown.state.alpha * Opacity(*graphic, part.ToLocal(Vec3(at, 0))) < kFaint) return true;
+                SceneObject* other = taker(at);
+                if (other == control) return true;
+                bool near = false;
+                for (int j = 0; j < 9 && !near && !other; ++j)
+                    near = taker(at + kNear * Vec2(j % 3 - 1, j / 3 - 1)) == control;
+                if (near) return true;
+                spots.push_back({*control, part, nullptr, point, other});
+                found = true;
+                return false;
+            });
         }
+    }
+
+    // A control takes no touch farther than this many canvas units from what it draws, where a finger would not
+    // think it: a clear area that closes the gaps of a row reaches a little beyond it, no more. A control that draws
+    // nothing at all is a field of its own, such as the fire area, and is not held to it.
+    constexpr float kFar = 30;
+    for (const Reach& reach : reaches) {
+        const auto pictures = std::ranges::find(drawn, reach.control, &std::pair<SceneObject*, Pictures>::first);
+        if (pictures == drawn.end()) continue;
+        std::optional<DeadSpot> farthest;
+        grid(reach.area, [&](Vec2 at) {
+            float distance = std::numeric_limits<float>::max();
+            for (const auto& [picture, place] : pictures->second)
+                distance = std::min(distance, glm::length(glm::max(glm::max(place.min - at, at - place.max), 0.0f)));
+            if (distance <= kFar || (farthest && distance <= farthest->distance)) return true;
+            const Vec2 point = Flipped(UiWorldToScreen(Vec3(at, 0)));
+            if (screen.Contains(point) && taker(at) == reach.control)
+                farthest = DeadSpot{*reach.control, *reach.part, nullptr, point, *reach.control, distance};
+            return true;
+        });
+        if (farthest) spots.push_back(*farthest);
     }
 
     // Between two pictures of one control that stand this close, a finger means the control: the gap takes its press

@@ -141,6 +141,65 @@ TEST_F(TouchTest, AGapBetweenTwoPicturesOfOneButtonTakesItsPressOnlyWhenAMarginC
     EXPECT_EQ(story, "");
 }
 
+TEST_F(TouchTest, APictureTakesNoOtherControlsTouchAndAControlNoneFarFromWhatItDraws) {
+    // A round button and a square one 100 apart; the square one has a caption between them, and a clear strip below
+    // itself that takes its press.
+    Button& left = AddButton("a", {-100, 0});
+    Add(R"({"rect": {"position": [-100, 0], "size": [100, 100]}, "Image": {"sprite": "Image/Kit/disc"}})")
+        .SetParent(&left.object());
+    Button& right = AddButton("b", {100, 0});
+    right.object().Add<Image>();
+    SceneObject& caption = Add(R"({"rect": {"position": [-10, 35], "size": [200, 24]},
+                                   "Text": {"text": "Go on", "fontSize": 20, "touchable": true}})");
+    caption.SetParent(&right.object());
+    auto& text = *caption.Get<Text>();
+    SceneObject& strip = Add(R"({"rect": {"position": [100, -62], "size": [100, 20]},
+                                 "Image": {"color": "#00000000", "touchable": true}})");
+    strip.SetParent(&right.object());
+    const float gap = caption.ToWorld(Vec3(text.Extent().min, 0)).x - (-50);
+    ASSERT_GT(gap, 8);
+
+    struct Case {
+        Vec2 margin;
+        float stripWidth;
+        /// Whose picture a touch of the other's reaches; whose touch lies far from all it draws.
+        Button* robbed;
+        Button* far;
+    };
+    const Case cases[] = {
+        {{4, 10}, 100, nullptr, nullptr},
+        // The caption's margin reaches 4 units into the left button's disc, where it rounds off above its middle: the
+        // caption itself is no nearer than it was.
+        {{gap + 4, 10}, 100, &left, nullptr},
+        // The strip stands 70 units out beyond the picture at each end.
+        {{4, 10}, 240, nullptr, &right},
+    };
+    for (const auto& [margin, stripWidth, robbed, far] : cases) {
+        SCOPED_TRACE(testing::Message() << margin.x << " " << stripWidth);
+        text.touchMargin = margin;
+        strip.EnsureRect().SetSize({stripWidth, 20});
+        Frames();
+        const std::vector<DeadSpot> spots = DeadSpots();
+        ASSERT_EQ(spots.size(), (robbed ? 1 : 0) + (far ? 1 : 0));
+        for (const DeadSpot& spot : spots) {
+            const Vec2 at(ScreenToUiWorld({spot.point.x, Screen::Size().y - spot.point.y}));
+            story.clear();
+            Tap(at);
+            if (spot.distance > 0) {
+                EXPECT_EQ(spot.control.get(), &far->object());
+                EXPECT_EQ(spot.part.get(), &strip);
+                EXPECT_NEAR(spot.distance, std::hypot(70.0f, 22.0f), 1);
+                EXPECT_EQ(story, "bv b^ b! ");
+            } else {
+                EXPECT_EQ(spot.control.get(), &robbed->object());
+                EXPECT_EQ(spot.taker.get(), &right.object());
+                EXPECT_LT(at.x, -50);
+                EXPECT_EQ(story, "bv b^ b! ");
+            }
+        }
+    }
+}
+
 TEST_F(TouchTest, TabsExcludeEachOtherAndASliderFollowsTheFinger) {
     const auto tabs = Add(R"({"rect": {}, "RowLayout": {}, "children": [
         {"rect": {"size": [100, 100]}, "Toggle": {"group": "..", "isOn": true}},

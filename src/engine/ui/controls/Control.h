@@ -25,13 +25,11 @@ public:
     void HoldFor(double seconds);
     void EndHold() { heldUntil_ = 0; }
     bool OnHold() const;
-    /// In the object's local space.
-    Rect TouchArea() const { return {bounds().min - touchMargin, bounds().max + touchMargin}; }
+    Rect TouchArea() const override { return {bounds().min - touchMargin, bounds().max + touchMargin}; }
     /// "Class.Method" of its handlers.
     virtual std::vector<std::string> HandlerNames() const = 0;
 
     void Affect(UiState& state) const override;
-    bool TakesTouch(Vec2 point) const override { return TouchArea().Contains(point); }
 
 private:
     /// Real time.

@@ -11,7 +11,7 @@ constexpr float kShortestHandle = 0.1f;
 
 }  // namespace
 
-DESCRIBE(ScrollBar, Control, handle, onValueChanged, Value, SetValue);
+DESCRIBE(ScrollBar, Control, handle, track, onValueChanged, Value, SetValue);
 
 void ScrollBar::SetValue(float value) {
     value = Clamp01(value);
@@ -24,6 +24,7 @@ void ScrollBar::SetValue(float value) {
 void ScrollBar::SetVisiblePart(float part) {
     part = std::clamp(part, kShortestHandle, 1.0f);
     if (handle) handle->SetActive(part < 1);
+    if (track) track->SetActive(part < 1);
     if (std::exchange(part_, part) != part) PlaceHandle();
 }
 

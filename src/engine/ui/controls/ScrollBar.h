@@ -13,6 +13,8 @@ public:
     BoundEvent<float> onValueChanged;
     /// A child, whose vertical anchors are set. It is hidden while all of the list is in view.
     Ref<SceneObject> handle;
+    /// A child drawn along the whole bar, which shows where a touch moves the handle; hidden with the handle.
+    Ref<SceneObject> track;
 
     float Value() const { return value_; }
     /// Raises `onValueChanged` if that is a change.

@@ -27,7 +27,7 @@ public:
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
-    bool TakesTouch(Vec2 point) const override { return bounds().Contains(point); }
+    Rect TouchArea() const override { return bounds(); }
     void OnBeginDrag(const Touch& touch) override;
     void OnDrag(const Touch& touch) override;
     void OnEndDrag(const Touch& touch) override;
