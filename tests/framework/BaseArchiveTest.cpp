@@ -182,24 +182,26 @@ TEST_F(BaseArchiveTest, EachCellThatIsNotReadAndEachRowWhoseIdIsTakenIsToldOnce)
     }
 }
 
-// However damaged, one table says no more than a screenful, and the count of what it leaves out; the next table has
-// its own screenful.
+// However damaged, one table says no more than a screenful, and the count of what it leaves out, which is an error
+// when an error is among it, even if those told are only warnings. The next table has its own screenful.
 TEST_F(BaseArchiveTest, ADamagedTableIsToldInAFewLinesAndACountOfTheRest) {
-    std::string rows = R"({"id": "A"}, {"id": "A", "value": "1"})";
-    for (int row = 3; row <= 1000; ++row) rows += ", 0";
-    Archive::SaveText("Tuning", fmt::format(R"({{"dataMaps": [{}]}})", rows));
-    std::vector<std::string> told = {
-        R"(Tuning, row 1 (id "A"), value: missing, so "" is used)",
-        R"(Tuning, row 2 (id "A"), id: row 1 has it already, so a look-up by it finds row 1)"};
-    for (int row = 3; row <= 20; ++row)
-        told.push_back(
-            fmt::format("Tuning, row {}: expected an object, not number, so each of its cells is its default", row));
+    std::vector<std::string> rows, told;
+    for (int row = 1; row <= 1000; ++row) rows.push_back(row <= 30 ? fmt::format(R"({{"id": "A{}"}})", row) : "0");
+    for (int row = 1; row <= 20; ++row)
+        told.push_back(fmt::format(R"(Tuning, row {} (id "A{}"), value: missing, so "" is used)", row, row));
     told.push_back("Tuning: 980 more problems with its rows are not told");
+    Archive::SaveText("Tuning", fmt::format(R"({{"dataMaps": [{}]}})", fmt::join(rows, ", ")));
+    std::vector<Log::Level> levels;
+    Log::SetTap([&](Log::Level level, std::string_view) { levels.push_back(level); });
 
     EXPECT_EQ(GameDataConfig::LoadArchiveJson("Tuning").GetCount(), 1000);
     EXPECT_EQ(TakeLog(), told);
     GameDataConfig::LoadArchiveJson("Tuning");
     EXPECT_EQ(TakeLog(), told);
+    Log::SetTap(nullptr);
+    ASSERT_EQ(levels.size(), 42u);
+    EXPECT_EQ(levels[19], Log::Level::Warning);
+    EXPECT_EQ(levels[20], Log::Level::Error);
 }
 
 TEST_F(BaseArchiveTest, AFolderThatCannotBeWrittenIsOneLogLine) {
