@@ -1,7 +1,9 @@
 #include "framework/BaseArchive.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
+#include <span>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/core/Json.h"
@@ -65,10 +67,42 @@ std::string Shown(const ValueType& type, void* value) {
     return DumpJson(json);
 }
 
+/// The most lines that tell of one table's rows; one more line counts the problems after them.
+constexpr int kToldPerTable = 20;
+
+/// The lines of one table's survey: the first few in full, the rest only counted, so that a damaged table costs a
+/// screenful of log and not a line per cell.
+class Telling {
+public:
+    explicit Telling(std::string_view name) : name_(name) {}
+    ~Telling() {
+        if (untold_ > 0)
+            Log::Write(worst_, fmt::format("{}: {} more problems with its rows are not told", name_, untold_));
+    }
+
+    /// `line` is made only for a line that is told.
+    void operator()(Log::Level level, const auto& line) {
+        if (told_ < kToldPerTable) {
+            ++told_;
+            Log::Write(level, fmt::format("{}, {}", name_, line()));
+        } else {
+            ++untold_;
+            worst_ = std::max(worst_, level);
+        }
+    }
+
+private:
+    std::string_view name_;
+    int told_ = 0;
+    int untold_ = 0;
+    Log::Level worst_ = Log::Level::Info;
+};
+
 /// Tells, row by row, each cell that is missing or of the wrong type with the value that is used instead, and each
-/// row that an earlier row's id hides.
+/// row whose id an earlier row has, which a look-up by that id does not find. A row is named by its place in the
+/// file, and by its id as well when the id was read from it.
 void Survey(void* table, const Json& json, const TableRows& rows, std::string_view name,
-            const std::vector<TableContext::Problem>& problems) {
+            std::vector<TableContext::Problem> problems) {
     const auto* list = dynamic_cast<const detail::ListBase*>(rows.list->type);
     if (!list || !json.is_object()) return;
     const auto cells = json.find(std::string(rows.list->name));
@@ -77,37 +111,52 @@ void Survey(void* table, const Json& json, const TableRows& rows, std::string_vi
         return Log::Warning("{}: the file has no \"{}\", so the table has no rows", name, rows.list->name);
     if (!cells->is_array()) return;
 
+    // The reading reports the rows in order; each row then looks among its own problems only.
+    std::ranges::stable_sort(problems, {}, &TableContext::Problem::row);
+    auto next = problems.cbegin();
+
+    Telling tell(name);
     void* all = rows.list->address(table);
     const FieldInfo* idField = rows.row->FindField(rows.idColumn);
-    std::map<std::string, size_t> seen;
+    std::unordered_map<std::string, size_t> seen;
     for (size_t i = 0; i < list->Size(all) && i < cells->size(); ++i) {
         void* row = list->At(all, i);
         const Json& cell = (*cells)[i];
-        std::string id = fmt::format("[{}]", i);
-        if (idField) {
-            Json written;
-            idField->type->Write(idField->address(row), written);
-            id = written.is_string() ? written.get<std::string>() : DumpJson(written);
-        }
-        const auto problem = [&](std::string_view column) {
-            return std::ranges::find_if(problems,
-                                        [&](const auto& each) { return each.row == i && each.column == column; });
+        while (next != problems.cend() && next->row < i) ++next;
+        const auto from = next;
+        while (next != problems.cend() && next->row == i) ++next;
+        const std::span<const TableContext::Problem> own(from, next);
+        const auto problem = [&](std::string_view column) -> const TableContext::Problem* {
+            const auto found = std::ranges::find(own, column, &TableContext::Problem::column);
+            return found == own.end() ? nullptr : &*found;
         };
 
-        if (const auto whole = problem(""); whole != problems.end())
-            Log::Error("{}, row {}: {}, so each of its cells is its default", name, id, whole->text);
+        const bool idRead = idField && cell.is_object() && cell.contains(rows.idColumn) && !problem(rows.idColumn);
+        const std::string id = idField ? Shown(*idField->type, idField->address(row)) : std::string();
+        const auto place = [&] {
+            return idRead ? fmt::format("row {} (id {})", i + 1, id) : fmt::format("row {}", i + 1);
+        };
+
+        if (const auto* whole = problem(""))
+            tell(Log::Level::Error,
+                 [&] { return fmt::format("{}: {}, so each of its cells is its default", place(), whole->text); });
         rows.row->ForEachField([&](const FieldInfo& field) {
             if (!field.assign || field.isStatic) return;
-            if (const auto wrong = problem(field.name); wrong != problems.end())
-                Log::Error("{}, row {}, {}: {}, so {} is used", name, id, field.name, wrong->text,
-                           Shown(*field.type, field.address(row)));
+            const auto used = [&] { return Shown(*field.type, field.address(row)); };
+            if (const auto* wrong = problem(field.name))
+                tell(Log::Level::Error, [&] {
+                    return fmt::format("{}, {}: {}, so {} is used", place(), field.name, wrong->text, used());
+                });
             else if (cell.is_object() && !cell.contains(field.name) && rows.needs(row, field.name))
-                Log::Warning("{}, row {}, {}: missing, so {} is used", name, id, field.name,
-                             Shown(*field.type, field.address(row)));
+                tell(Log::Level::Warning,
+                     [&] { return fmt::format("{}, {}: missing, so {} is used", place(), field.name, used()); });
         });
-        if (const auto [first, fresh] = seen.emplace(id, i); idField && !fresh)
-            Log::Warning("{}, row {}, {}: row {} of the file has it already, so row {} is passed over", name, id,
-                         rows.idColumn, first->second + 1, i + 1);
+        // A row whose id was not read keeps the default one, which a later row may have, but is no copy itself.
+        if (const auto [earlier, fresh] = seen.emplace(id, i); idRead && !fresh)
+            tell(Log::Level::Warning, [&, earlier = earlier->second + 1] {
+                return fmt::format("{}, {}: row {} has it already, so a look-up by it finds row {}", place(),
+                                   rows.idColumn, earlier, earlier);
+            });
     }
 }
 
@@ -119,7 +168,7 @@ bool Fill(void* table, const ValueType& type, std::string_view text, std::string
     const std::optional<Json> json = ParseJson(text, source);
     if (!json) return false;
     type.Read(table, *json, context);
-    if (rows && rows->list && rows->row) Survey(table, *json, *rows, name, context.problems);
+    if (rows && rows->list && rows->row) Survey(table, *json, *rows, name, std::move(context.problems));
     return true;
 }
 

@@ -51,8 +51,9 @@ protected:
 
     /// Empty, with a log line, when there is no copy. `copyOut` makes a writable copy of a packaged table.
     static std::string LoadText(std::string_view file, bool copyOut);
-    /// A missing cell reads as its default and a later row with an earlier row's id is passed over; with `rows`, each
-    /// such row, cell and fallback to another copy gets one line of the log.
+    /// A missing cell reads as its default, and a row with an earlier row's id stays in the table, where a look-up by
+    /// that id finds the earlier one. With `rows`, each such cell and row gets a line of the log, up to a few for one
+    /// table and a count of the rest; so does each fallback to another copy.
     static void Load(void* table, const ValueType& type, std::string_view file, bool copyOut,
                      const TableRows* rows = nullptr);
 };

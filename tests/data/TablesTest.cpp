@@ -69,9 +69,9 @@ TEST_F(TablesTest, BadSmallLevelsAreNamedAndMadeHarmless) {
     Tables().SmallLevelConf();
     Tables().ScoreConf();
     EXPECT_THAT(TakeLog(),
-                testing::AllOf(testing::Contains("SmallLevelConfig, row 3, num: missing, so 1 is used"),
-                               testing::Contains("SmallLevelConfig, row 2, c_2_speed: missing, so 0.0 is used"),
-                               testing::Not(testing::Contains(HasSubstr("row 2, c_3")))));
+                testing::AllOf(testing::Contains("SmallLevelConfig, row 3 (id 3), num: missing, so 1 is used"),
+                               testing::Contains("SmallLevelConfig, row 2 (id 2), c_2_speed: missing, so 0.0 is used"),
+                               testing::Not(testing::Contains(HasSubstr("(id 2), c_3")))));
     for (const int id : {1, 2, 3, 5}) {
         EXPECT_EQ(Small(id).GetAllScore(), 10) << id;
         EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(complaints[id - 1])));
@@ -104,7 +104,7 @@ TEST_F(TablesTest, VeerAndExpandMarkTheirPlaces) {
     Table("NewLevelConfig", R"({"id": 9, "small_level_1": 5, "small_level_2": 6, "small_level_3": 7,
         "veer": "1,x,-2,3", "expand": "0,,1,2:4,3:1&2"})");
     Tables().NewLevelConf();
-    EXPECT_THAT(TakeLog(), testing::Contains("NewLevelConfig, row 9, bullet: missing, so 0 is used"));
+    EXPECT_THAT(TakeLog(), testing::Contains("NewLevelConfig, row 1 (id 9), bullet: missing, so 0 is used"));
     std::vector<std::array<int, 5>> places;
     for (const LevelData& small : Big(9).AllLevel())
         places.push_back({small.LevelID, small.IsVeer, small.IsExpand, small.SmallIdx, small.BigIdx});

@@ -73,8 +73,8 @@ TEST_F(FrameworkTest, LabelsFollowTheGamesLanguage) {
 
     EXPECT_EQ(LanguageManager::GetText(" 13"), "null");
     EXPECT_THAT(TakeLog(),
-                ElementsAre("LanguageConfig_Chinese, row 13, id: row 1 of the file has it already, so row 2 is "
-                            "passed over",
+                ElementsAre(R"(LanguageConfig_Chinese, row 2 (id "13"), id: row 1 has it already, so a look-up by it )"
+                            "finds row 1",
                             "没有找到id = 13 的语言配置 "));
 }
 
