@@ -341,5 +341,44 @@ TEST_F(SoundDeviceTest, ADeviceFoundInTheBackgroundIsHeldUntilTheGameComesBack) 
     EXPECT_TRUE(HeardLoudly()) << "the music plays once the game is back";
 }
 
+/// The sound library's ALSA route, on a machine with no sound card and no sound server: ALSA's default device is what
+/// the user's own configuration makes it. A configuration written under a home of the test's own leads it to a file
+/// of the test's, which ALSA writes all that is played to, over its device that plays to nowhere.
+class AlsaDeviceTest : public EngineFixture {
+protected:
+    static void SetUpTestSuite() {
+        // Read when the library is first used, once in a process, as in SoundDeviceTest.
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        unsetenv("ALSOFT_CONF");
+        setenv("HOME", home.path().c_str(), 1);
+        // ALSA reads a configuration from here too.
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    void SetUp() override { config.audio = AudioOutput::Device; }
+
+    static inline const TemporaryFolder home;
+    static inline const fs::path played = home.path() / "played.raw";
+};
+
+TEST_F(AlsaDeviceTest, ADefaultDeviceMadeWhileTheGameRunsIsFound) {
+    Restart();
+    cook::Channels channels(1, std::vector<float>(static_cast<size_t>(kRate), 0.4f));
+    AddFile("music.ogg", cook::EncodeVorbis(channels, kRate, true));
+    auto& source = Scene::Create("Speaker").Add<AudioSource>();
+    source.clip = Resources::Load<AudioClip>("music");
+    source.SetLoop(true);
+    source.Play();
+    // ALSA's default leads to no card at the start and at the searches that follow.
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_FALSE(fs::exists(played)) << "ALSA's default led somewhere before it was set";
+
+    std::ofstream(home.path() / ".asoundrc")
+        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << played.string() << "\"\n}\n";
+    const auto playing = [&] { return fs::exists(played) && fs::file_size(played) > 0; };
+    for (int tries = 0; tries < 25 && !playing(); ++tries) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(playing()) << "the device that ALSA's default leads to now is opened within 2.5 s";
+}
+
 }  // namespace
 }  // namespace gr
