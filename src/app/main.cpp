@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const int status = Play(argc, argv);
     // The game has ended and its save is closed. A sound device that did not close in time keeps a thread waiting on
     // it, and the clean-up of the libraries at exit could wait on it too: the system closes it as the process ends.
-    if (gr::Mixer::LeftADeviceBehind()) {
+    if (gr::Mixer::DeviceStillClosing()) {
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(status);

@@ -59,7 +59,8 @@ constexpr float kMonoLevel = 0.842f;
 /// The loopback mix is made in steps shorter than a piece of a played file, so that none runs dry.
 constexpr int kRenderStep = Mixer::kStreamPieceFrames / 4;
 
-std::atomic<bool> leftADeviceBehind = false;
+/// Feeders that are still closing their device after their mixer has ended.
+std::atomic<int> stillClosing = 0;
 
 /// An open sound device or loopback mix, with its one context.
 struct Device {
@@ -208,8 +209,8 @@ private:
     bool held_ = false;
     /// While it is to be held: the time on the device's clock by which the fade out before it has been heard.
     double holdBy_ = 0;
-    /// Shared by the game and the feeder. Timed, so that a quit does not wait for a feeder that the device holds up.
-    std::timed_mutex mutex_;
+    /// Shared by the game and the feeder.
+    std::mutex mutex_;
 };
 
 Mixer::Mixer(AudioOutput output) : core_(std::make_shared<Core>(output)) {
@@ -221,6 +222,7 @@ Mixer::Mixer(AudioOutput output) : core_(std::make_shared<Core>(output)) {
         core->RunFeeder(stop);
         // The mixer has let go of it by now, so the device is closed here, however long that takes.
         core.reset();
+        --stillClosing;
         closed.set_value();
     });
 }
@@ -229,17 +231,16 @@ Mixer::~Mixer() {
     core_->FadeOutForQuit();
     core_.reset();
     if (!feeder_.joinable()) return;
+    ++stillClosing;
     feeder_.request_stop();
-    if (closed_.wait_for(kLongestQuitClose) == std::future_status::ready) {
+    if (closed_.wait_for(kLongestQuitClose) == std::future_status::ready)
         feeder_.join();
-    } else {
+    else
         feeder_.detach();
-        leftADeviceBehind = true;
-    }
 }
 
-bool Mixer::LeftADeviceBehind() {
-    return leftADeviceBehind;
+bool Mixer::DeviceStillClosing() {
+    return stillClosing > 0;
 }
 
 void Mixer::SetPaused(bool paused) {
@@ -303,8 +304,13 @@ void Mixer::Core::RunFeeder(const std::stop_token& stop) {
 void Mixer::Core::FadeOutForQuit() {
     // The device would stop at once, wherever the sound is: it fades out first, as for a pause.
     const auto giveUp = std::chrono::steady_clock::now() + kLongestQuitFade;
-    std::unique_lock lock(mutex_, giveUp);
-    if (!lock || !device_ || device_->loopback || held_) return;
+    // Nor does it wait longer than that for a feeder that the device holds up.
+    std::unique_lock lock(mutex_, std::defer_lock);
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!device_ || device_->loopback || held_) return;
     alListenerf(AL_GAIN, 0);
     const double by = FadedBy();
     while (device_ && !Heard(by) && std::chrono::steady_clock::now() < giveUp) {
@@ -313,6 +319,7 @@ void Mixer::Core::FadeOutForQuit() {
         lock.lock();
     }
 }
+
 void Mixer::Core::MakeSources() {
     int missing = 0;
     for (Voice& voice : voices_) {

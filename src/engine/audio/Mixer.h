@@ -47,8 +47,8 @@ public:
     /// The next frames of the mix, as left and right. Empty unless the output is Loopback.
     std::vector<Vec2> Render(int frames);
 
-    /// Whether a mixer has ended without its device closing in time, which leaves a thread that waits on the device.
-    static bool LeftADeviceBehind();
+    /// Whether a mixer that has ended left its device closing on a thread of its own, which the device keeps waiting.
+    static bool DeviceStillClosing();
 
 private:
     friend class AudioSource;

@@ -88,6 +88,9 @@ protected:
     void TearDown() override {
         engine.reset();
         StopListening();
+        // A quit may leave a device closing on a thread of its own, which the library's end with the process would
+        // pull the ground from under.
+        for (int tries = 0; tries < 500 && Mixer::DeviceStillClosing(); ++tries) std::this_thread::sleep_for(10ms);
     }
 
     /// Starts the engine and a speaker.
@@ -269,6 +272,9 @@ TEST_F(SoundDeviceTest, AQuitEndsWithinASecondWhenTheSpeakersHang) {
         // A device that answers fades out for up to half a second before it is closed.
         EXPECT_LT(took.count(), 1) << "seconds from the quit to the end of the engine, of 3 before the speakers were "
                                       "let go";
+        // Nothing of the library may be left working as the process ends.
+        for (int tries = 0; tries < 200 && Mixer::DeviceStillClosing(); ++tries) std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(Mixer::DeviceStillClosing()) << "the device closes once the speakers are let go";
     }
 }
 
@@ -310,7 +316,7 @@ TEST_F(SoundDeviceTest, AGameStartedWithoutADeviceFindsOneAndKeepsWhatWasTunedMe
     for (int turn = 0; std::chrono::steady_clock::now() < giveUp && !HeardLoudly(); ++turn) {
         source->SetPan(turn % 2 ? -0.98f : -1);
         source->SetVolume(turn % 2 ? 0.45f : 0.5f);
-        std::this_thread::sleep_for(200us);
+        std::this_thread::sleep_for(20us);
     }
     source->SetPan(-1);
     source->SetVolume(0.5f);
@@ -342,12 +348,13 @@ TEST_F(SoundDeviceTest, ADeviceFoundInTheBackgroundIsHeldUntilTheGameComesBack) 
 }
 
 /// The sound library's ALSA route, on a machine with no sound card and no sound server: ALSA's default device is what
-/// the user's own configuration makes it. A configuration written under a home of the test's own leads it to a file
-/// of the test's, which ALSA writes all that is played to, over its device that plays to nowhere.
-class AlsaDeviceTest : public EngineFixture {
+/// the user's own configuration makes it. One written under a home of the test's own leads it to the pipe, which ALSA
+/// writes all that is played to, beside its device that plays to nowhere.
+class AlsaDeviceTest : public SoundDeviceTest {
 protected:
     static void SetUpTestSuite() {
-        // Read when the library is first used, once in a process, as in SoundDeviceTest.
+        std::signal(SIGPIPE, SIG_IGN);
+        // Read when the library is first used, as SoundDeviceTest's are.
         setenv("ALSOFT_DRIVERS", "alsa", 1);
         unsetenv("ALSOFT_CONF");
         setenv("HOME", home.path().c_str(), 1);
@@ -355,29 +362,19 @@ protected:
         unsetenv("XDG_CONFIG_HOME");
     }
 
-    void SetUp() override { config.audio = AudioOutput::Device; }
-
     static inline const TemporaryFolder home;
-    static inline const fs::path played = home.path() / "played.raw";
 };
 
 TEST_F(AlsaDeviceTest, ADefaultDeviceMadeWhileTheGameRunsIsFound) {
-    Restart();
-    cook::Channels channels(1, std::vector<float>(static_cast<size_t>(kRate), 0.4f));
-    AddFile("music.ogg", cook::EncodeVorbis(channels, kRate, true));
-    auto& source = Scene::Create("Speaker").Add<AudioSource>();
-    source.clip = Resources::Load<AudioClip>("music");
-    source.SetLoop(true);
-    source.Play();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Play("music");
     // ALSA's default leads to no card at the start and at the searches that follow.
     std::this_thread::sleep_for(1500ms);
-    ASSERT_FALSE(fs::exists(played)) << "ALSA's default led somewhere before it was set";
-
+    Listen();
     std::ofstream(home.path() / ".asoundrc")
-        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << played.string() << "\"\n}\n";
-    const auto playing = [&] { return fs::exists(played) && fs::file_size(played) > 0; };
-    for (int tries = 0; tries < 25 && !playing(); ++tries) std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(playing()) << "the device that ALSA's default leads to now is opened within 2.5 s";
+        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << output.string() << "\"\n}\n";
+    for (int tries = 0; tries < 25 && !opened; ++tries) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(opened) << "the device that ALSA's default leads to now is opened within 2.5 s";
 }
 
 }  // namespace
