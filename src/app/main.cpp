@@ -1,12 +1,17 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "app/Launch.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/scene/Resources.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Play(int argc, char** argv) {
     using namespace gr;
 
     CLI::App app("Glass Rings: fire balls through spinning rings of glass to reach the centre.", "glassrings");
@@ -27,4 +32,18 @@ int main(int argc, char** argv) {
     if (const auto icon = Resources::ReadFile("Image/app_icon", ".png")) window->SetIcon(*icon);
     RunInWindow(engine, *window);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = Play(argc, argv);
+    // The game has ended and its save is closed. A sound device that did not close in time keeps a thread waiting on
+    // it, and the clean-up of the libraries at exit could wait on it too: the system closes it as the process ends.
+    if (gr::Mixer::DeviceStillClosing()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return status;
 }

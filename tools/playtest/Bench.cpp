@@ -14,7 +14,7 @@ thread_local int64_t allocations = 0;
 
 }  // namespace
 
-// The address sanitizer needs the allocator for itself; under it the count stays 0.
+// The address and thread sanitizers need the allocator for themselves; under them the count stays 0.
 #ifndef SANITIZED
 [[gnu::noinline]] void* operator new(size_t size) {
     ++allocations;

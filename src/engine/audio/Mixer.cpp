@@ -6,8 +6,15 @@
 #include <AL/alext.h>
 #include <SDL_loadso.h>
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -52,9 +59,11 @@ constexpr float kMonoLevel = 0.842f;
 /// The loopback mix is made in steps shorter than a piece of a played file, so that none runs dry.
 constexpr int kRenderStep = Mixer::kStreamPieceFrames / 4;
 
-}  // namespace
+/// Feeders that are still closing their device after their mixer has ended.
+std::atomic<int> stillClosing = 0;
 
-struct Mixer::Device {
+/// An open sound device or loopback mix, with its one context.
+struct Device {
     explicit Device(bool isLoopback) : loopback(isLoopback) {
         if (!loopback) QuietenAlsa();
         handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
@@ -62,16 +71,17 @@ struct Mixer::Device {
         std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
         if (loopback)
             attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
+                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, Mixer::kLoopbackRate});
         attributes.push_back(0);
         context = alcCreateContext(handle, attributes.data());
         ALCint refresh = 0;
         if (!loopback) alcGetIntegerv(handle, ALC_REFRESH, 1, &refresh);
-        mixSeconds = loopback ? static_cast<double>(kRenderStep) / kLoopbackRate : 1.0 / std::max(refresh, 10);
+        mixSeconds = loopback ? static_cast<double>(kRenderStep) / Mixer::kLoopbackRate : 1.0 / std::max(refresh, 10);
     }
 
     ~Device() {
-        alcMakeContextCurrent(nullptr);
+        // One opened by a search that the quit overtook was never made current, and another may be by now.
+        if (context && alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (handle) alcCloseDevice(handle);
     }
@@ -97,7 +107,163 @@ struct Mixer::Device {
     ALCcontext* context = nullptr;
 };
 
-Mixer::Mixer(AudioOutput output) {
+}  // namespace
+
+class Mixer::Core {
+public:
+    explicit Core(AudioOutput output);
+    /// Closes the device, which may take as long as the device keeps its own thread waiting.
+    ~Core();
+
+    /// Feeds the device every few milliseconds, and looks for one while there is none, until it is asked to stop.
+    void RunFeeder(const std::stop_token& stop);
+    /// Turns the sound down before a quit and waits, for a while at most, until the device has played the fade out.
+    void FadeOutForQuit();
+
+    void SetPaused(bool paused);
+    std::vector<Vec2> Render(int frames);
+    void Start(const AudioSource& owner, const AudioClip& clip, bool oneShot);
+    void Stop(const AudioSource& owner, bool oneShotsToo);
+    void Retune(const AudioSource& owner);
+
+private:
+    /// What a voice plays with, taken from its source under the lock, so that the feeder, which may begin it again on a
+    /// new device, never reads the source while the game changes it.
+    struct Tuning {
+        float volume = 1;
+        float pitch = 1;
+        float pan = 0;
+    };
+
+    struct Voice {
+        /// A mono clip plays on both, one heard only on the left and one only on the right, so that the pan can share
+        /// it out between the sides; a stereo clip plays on the first alone. None if the device had no more to give.
+        std::array<unsigned, 2> ids{};
+        bool stereo = false;
+        const AudioSource* owner = nullptr;
+        bool oneShot = false;
+        bool loop = false;
+        Tuning tuning;
+        std::string path;
+        uint64_t order = 0;
+        /// While it fades out: the time on the device's clock by which the fade has been heard and it may stop.
+        std::optional<double> quietBy;
+        /// What a played file is decoded from, and the device's buffers that it is decoded into; none for a clip that
+        /// is decoded whole.
+        std::unique_ptr<SoundDecoder> stream;
+        std::array<unsigned, kStreamPieces> pieces{};
+    };
+
+    /// How a clip is heard: from a buffer that holds all of it, or from its file. Neither for one that cannot be read.
+    struct Sound {
+        unsigned buffer = 0;
+        bool streamed = false;
+        bool stereo = false;
+    };
+
+    /// Without a device: keeps what the game plays, so that its loops begin once there is one.
+    void StartUnheard(const AudioSource& owner, const AudioClip& clip, bool oneShot);
+    /// Takes the source's settings for the voice.
+    static void Take(Voice& voice, const AudioSource& owner);
+    /// Gives the voice's settings to the device.
+    static void Apply(const Voice& voice);
+    /// Gives every voice its two sources on the device, as long as it has them.
+    void MakeSources();
+    /// The sources that a voice is heard from.
+    static std::span<const unsigned> SourcesOf(const Voice& voice);
+    /// Sets the voice going from its start, or from where its file was decoded to.
+    void Begin(Voice& voice, const Sound& sound);
+    Voice* FindFreeVoice();
+    const Sound& SoundOf(const std::string& path);
+    void Silence(Voice& voice);
+    /// Lets it go without a word to the device.
+    static void Forget(Voice& voice);
+    /// Gives the device back what the voice had of it.
+    static void DropSources(Voice& voice);
+    /// Silences it once the device has turned its volume down, so that it does not stop with a step.
+    void FadeOut(Voice& voice);
+    /// The time on the device's clock by which a change of volume made now has been heard: the device ramps it over the
+    /// whole of the next mix it makes, and the one that it is making may have begun before it.
+    double FadedBy() const;
+    /// Whether the device has played its mix up to that time.
+    bool Heard(double time) const;
+    /// What the feeder does every few milliseconds, and the loopback before each step of its mix: holds the device once
+    /// the pause has faded out, and refills what has been heard.
+    void Tick();
+    /// Decodes the next piece of a played file into `piece` and queues it. False at the end of the file.
+    bool Queue(Voice& voice, unsigned piece, bool fadeIn = false);
+    /// Refills the pieces that have been heard.
+    void Feed();
+    /// Lets the device go once the system has taken it away; the loops are kept for the next one.
+    void Lose();
+    /// Plays on this device: the loops go on, the rest were lost with the old one.
+    void Connect(std::unique_ptr<Device> fresh);
+
+    std::unique_ptr<Device> device_;
+    std::vector<Voice> voices_;
+    std::map<std::string, Sound> sounds_;
+    std::vector<int16_t> decoded_;
+    uint64_t started_ = 0;
+    /// As the game would have it, and whether the device has been held since.
+    bool paused_ = false;
+    bool held_ = false;
+    /// While it is to be held: the time on the device's clock by which the fade out before it has been heard.
+    double holdBy_ = 0;
+    /// Shared by the game and the feeder.
+    std::mutex mutex_;
+};
+
+Mixer::Mixer(AudioOutput output) : core_(std::make_shared<Core>(output)) {
+    // The loopback mix is fed as it is rendered, so that a test hears the same at any speed.
+    if (output != AudioOutput::Device) return;
+    std::promise<void> closed;
+    closed_ = closed.get_future();
+    feeder_ = std::jthread([core = core_, closed = std::move(closed)](const std::stop_token& stop) mutable {
+        core->RunFeeder(stop);
+        // The mixer has let go of it by now, so the device is closed here, however long that takes.
+        core.reset();
+        --stillClosing;
+        closed.set_value();
+    });
+}
+
+Mixer::~Mixer() {
+    core_->FadeOutForQuit();
+    core_.reset();
+    if (!feeder_.joinable()) return;
+    ++stillClosing;
+    feeder_.request_stop();
+    if (closed_.wait_for(kLongestQuitClose) == std::future_status::ready)
+        feeder_.join();
+    else
+        feeder_.detach();
+}
+
+bool Mixer::DeviceStillClosing() {
+    return stillClosing > 0;
+}
+
+void Mixer::SetPaused(bool paused) {
+    core_->SetPaused(paused);
+}
+
+std::vector<Vec2> Mixer::Render(int frames) {
+    return core_->Render(frames);
+}
+
+void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
+    core_->Start(owner, clip, oneShot);
+}
+
+void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
+    core_->Stop(owner, oneShotsToo);
+}
+
+void Mixer::Retune(const AudioSource& owner) {
+    core_->Retune(owner);
+}
+
+Mixer::Core::Core(AudioOutput output) {
     if (output == AudioOutput::None) return;
     const bool loopback = output == AudioOutput::Loopback;
     voices_.resize(kVoiceCount);
@@ -108,29 +274,53 @@ Mixer::Mixer(AudioOutput output) {
         Log::Info("No loopback mix: the game runs silent");
     else
         Log::Info("No sound device: the game runs silent until one is found");
-    // The loopback mix is fed as it is rendered, so that a test hears the same at any speed.
-    if (loopback) return;
-    feeder_ = std::jthread([this](const std::stop_token& stop) {
-        std::condition_variable_any never;
-        std::unique_lock lock(mutex_);
-        const auto stopped = [&] { return stop.stop_requested(); };
-        while (!never.wait_for(lock, stop, device_ ? std::chrono::milliseconds(10) : kReconnectInterval, stopped)) {
-            if (device_ && !device_->Connected()) Lose();
-            if (device_) {
-                Tick();
-                continue;
-            }
-            // Opening a device can take a while, in which the game may go on playing.
-            lock.unlock();
-            ReadAlsaAfresh();
-            auto fresh = std::make_unique<Device>(false);
-            lock.lock();
-            if (fresh->context) Connect(std::move(fresh));
-        }
-    });
 }
 
-void Mixer::MakeSources() {
+Mixer::Core::~Core() {
+    for (Voice& voice : voices_) DropSources(voice);
+    for (const auto& [path, sound] : sounds_)
+        if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
+}
+
+void Mixer::Core::RunFeeder(const std::stop_token& stop) {
+    std::condition_variable_any never;
+    std::unique_lock lock(mutex_);
+    const auto stopped = [&] { return stop.stop_requested(); };
+    while (!never.wait_for(lock, stop, device_ ? std::chrono::milliseconds(10) : kReconnectInterval, stopped)) {
+        if (device_ && !device_->Connected()) Lose();
+        if (device_) {
+            Tick();
+            continue;
+        }
+        // Opening a device can take a while, in which the game may go on playing, or quit.
+        lock.unlock();
+        ReadAlsaAfresh();
+        auto fresh = std::make_unique<Device>(false);
+        lock.lock();
+        if (fresh->context && !stop.stop_requested()) Connect(std::move(fresh));
+    }
+}
+
+void Mixer::Core::FadeOutForQuit() {
+    // The device would stop at once, wherever the sound is: it fades out first, as for a pause.
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestQuitFade;
+    // Nor does it wait longer than that for a feeder that the device holds up.
+    std::unique_lock lock(mutex_, std::defer_lock);
+    while (!lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!device_ || device_->loopback || held_) return;
+    alListenerf(AL_GAIN, 0);
+    const double by = FadedBy();
+    while (device_ && !Heard(by) && std::chrono::steady_clock::now() < giveUp) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        lock.lock();
+    }
+}
+
+void Mixer::Core::MakeSources() {
     int missing = 0;
     for (Voice& voice : voices_) {
         voice.ids = {};
@@ -152,32 +342,11 @@ void Mixer::MakeSources() {
     if (missing > 0) Log::Warning("The sound device has room for {} of {} voices", kVoiceCount - missing, kVoiceCount);
 }
 
-std::span<const unsigned> Mixer::SourcesOf(const Voice& voice) {
+std::span<const unsigned> Mixer::Core::SourcesOf(const Voice& voice) {
     return std::span(voice.ids).first(voice.stereo ? 1 : 2);
 }
 
-Mixer::~Mixer() {
-    {
-        // The device would stop at once, wherever the sound is: it fades out first, as for a pause.
-        std::unique_lock lock(mutex_);
-        if (device_ && !device_->loopback && !held_) {
-            alListenerf(AL_GAIN, 0);
-            const double by = FadedBy();
-            const auto giveUp = std::chrono::steady_clock::now() + kLongestQuitFade;
-            while (device_ && !Heard(by) && std::chrono::steady_clock::now() < giveUp) {
-                lock.unlock();
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                lock.lock();
-            }
-        }
-    }
-    feeder_ = {};
-    for (Voice& voice : voices_) DropSources(voice);
-    for (const auto& [path, sound] : sounds_)
-        if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
-}
-
-void Mixer::SetPaused(bool paused) {
+void Mixer::Core::SetPaused(bool paused) {
     const std::scoped_lock lock(mutex_);
     paused_ = paused;
     if (!device_) return;  // a device found in the meantime is held as it is opened
@@ -191,16 +360,16 @@ void Mixer::SetPaused(bool paused) {
     }
 }
 
-double Mixer::FadedBy() const {
+double Mixer::Core::FadedBy() const {
     return device_->Clock().first + 2 * device_->mixSeconds;
 }
 
-bool Mixer::Heard(double time) const {
+bool Mixer::Core::Heard(double time) const {
     const auto [made, ahead] = device_->Clock();
     return made - ahead >= time;
 }
 
-void Mixer::Tick() {
+void Mixer::Core::Tick() {
     if (paused_ && !held_ && Heard(holdBy_)) {
         // A loopback mix is held by not being rendered.
         if (!device_->loopback) alcDevicePauseSOFT(device_->handle);
@@ -209,7 +378,7 @@ void Mixer::Tick() {
     if (!held_) Feed();
 }
 
-std::vector<Vec2> Mixer::Render(int frames) {
+std::vector<Vec2> Mixer::Core::Render(int frames) {
     if (!device_ || !device_->loopback) return {};
     std::vector<Vec2> mix(frames);
     const std::scoped_lock lock(mutex_);
@@ -220,7 +389,7 @@ std::vector<Vec2> Mixer::Render(int frames) {
     return mix;
 }
 
-void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
+void Mixer::Core::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
     const std::scoped_lock lock(mutex_);
     if (!device_) return StartUnheard(owner, clip, oneShot);
     Voice* voice = FindFreeVoice();
@@ -239,7 +408,7 @@ void Mixer::Start(const AudioSource& owner, const AudioClip& clip, bool oneShot)
     Begin(*voice, sound);
 }
 
-void Mixer::StartUnheard(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
+void Mixer::Core::StartUnheard(const AudioSource& owner, const AudioClip& clip, bool oneShot) {
     // A one-shot would be over long before a device came.
     if (oneShot) return;
     const auto voice = std::ranges::find(voices_, nullptr, &Voice::owner);
@@ -251,7 +420,7 @@ void Mixer::StartUnheard(const AudioSource& owner, const AudioClip& clip, bool o
     Take(*voice, owner);
 }
 
-void Mixer::Begin(Voice& voice, const Sound& sound) {
+void Mixer::Core::Begin(Voice& voice, const Sound& sound) {
     voice.stereo = voice.stream ? voice.stream->channels() == 2 : sound.stereo;
     Apply(voice);
     if (voice.stream) {
@@ -266,13 +435,13 @@ void Mixer::Begin(Voice& voice, const Sound& sound) {
     alSourcePlayv(static_cast<ALsizei>(sources.size()), sources.data());
 }
 
-void Mixer::Stop(const AudioSource& owner, bool oneShotsToo) {
+void Mixer::Core::Stop(const AudioSource& owner, bool oneShotsToo) {
     const std::scoped_lock lock(mutex_);
     for (Voice& voice : voices_)
         if (voice.owner == &owner && (!voice.oneShot || oneShotsToo)) FadeOut(voice);
 }
 
-void Mixer::Retune(const AudioSource& owner) {
+void Mixer::Core::Retune(const AudioSource& owner) {
     const std::scoped_lock lock(mutex_);
     // The two halves of a voice take the change in the same mix, or a change of pitch would set them apart for good.
     if (device_) alDeferUpdatesSOFT();
@@ -284,12 +453,12 @@ void Mixer::Retune(const AudioSource& owner) {
     if (device_) alProcessUpdatesSOFT();
 }
 
-void Mixer::Take(Voice& voice, const AudioSource& owner) {
+void Mixer::Core::Take(Voice& voice, const AudioSource& owner) {
     voice.tuning = {.volume = owner.volume(), .pitch = owner.pitch(), .pan = owner.pan()};
     voice.loop = owner.loop() && !voice.oneShot;
 }
 
-void Mixer::Apply(const Voice& voice) {
+void Mixer::Core::Apply(const Voice& voice) {
     const Tuning& tuning = voice.tuning;
     // The left half is heard as the cosine of a quarter turn across the pan and the right half as its sine: as loud
     // together at any pan, and at either end on one side alone.
@@ -305,7 +474,7 @@ void Mixer::Apply(const Voice& voice) {
     }
 }
 
-Mixer::Voice* Mixer::FindFreeVoice() {
+Mixer::Core::Voice* Mixer::Core::FindFreeVoice() {
     Voice* oldest = nullptr;
     for (Voice& voice : voices_) {
         if (!voice.ids[0]) continue;
@@ -318,7 +487,7 @@ Mixer::Voice* Mixer::FindFreeVoice() {
     return oldest;
 }
 
-const Mixer::Sound& Mixer::SoundOf(const std::string& path) {
+const Mixer::Core::Sound& Mixer::Core::SoundOf(const std::string& path) {
     const auto [entry, isNew] = sounds_.try_emplace(path);
     Sound& sound = entry->second;
     if (!isNew) return sound;
@@ -338,7 +507,7 @@ const Mixer::Sound& Mixer::SoundOf(const std::string& path) {
     return sound;
 }
 
-void Mixer::Silence(Voice& voice) {
+void Mixer::Core::Silence(Voice& voice) {
     if (voice.ids[0]) alSourceStopv(2, voice.ids.data());
     // Takes the pieces of a played file off the source's queue.
     for (const unsigned id : voice.ids)
@@ -346,27 +515,27 @@ void Mixer::Silence(Voice& voice) {
     Forget(voice);
 }
 
-void Mixer::Forget(Voice& voice) {
+void Mixer::Core::Forget(Voice& voice) {
     voice.owner = nullptr;
     voice.stream.reset();
     voice.quietBy.reset();
 }
 
-void Mixer::DropSources(Voice& voice) {
+void Mixer::Core::DropSources(Voice& voice) {
     if (voice.ids[0]) alDeleteSources(2, voice.ids.data());
     if (voice.pieces[0]) alDeleteBuffers(kStreamPieces, voice.pieces.data());
     voice.ids = {};
     voice.pieces = {};
 }
 
-void Mixer::FadeOut(Voice& voice) {
+void Mixer::Core::FadeOut(Voice& voice) {
     if (!device_) return Forget(voice);
     for (const unsigned id : SourcesOf(voice)) alSourcef(id, AL_GAIN, 0);
     voice.owner = nullptr;
     voice.quietBy = FadedBy();
 }
 
-bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
+bool Mixer::Core::Queue(Voice& voice, unsigned piece, bool fadeIn) {
     SoundDecoder& stream = *voice.stream;
     const int channels = stream.channels();
     const size_t frames = stream.Read(std::span(decoded_).first(kStreamPieceFrames * channels), voice.loop);
@@ -383,7 +552,7 @@ bool Mixer::Queue(Voice& voice, unsigned piece, bool fadeIn) {
     return true;
 }
 
-void Mixer::Feed() {
+void Mixer::Core::Feed() {
     for (Voice& voice : voices_) {
         if (voice.quietBy) {
             if (Heard(*voice.quietBy)) Silence(voice);
@@ -415,7 +584,7 @@ void Mixer::Feed() {
     }
 }
 
-void Mixer::Lose() {
+void Mixer::Core::Lose() {
     // The device has stopped every source and counts all their pieces as heard; feeding them again would only decode
     // the music as fast as the machine can and start it anew each time, into silence.
     for (Voice& voice : voices_) {
@@ -429,7 +598,7 @@ void Mixer::Lose() {
     held_ = false;
 }
 
-void Mixer::Connect(std::unique_ptr<Device> fresh) {
+void Mixer::Core::Connect(std::unique_ptr<Device> fresh) {
     device_ = std::move(fresh);
     alcMakeContextCurrent(device_->context);
     alDistanceModel(AL_NONE);

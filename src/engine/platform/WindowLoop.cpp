@@ -43,6 +43,9 @@ public:
             while (SDL_PollEvent(&event)) Handle(event);
             if (!engine_.inBackground()) Frame();
         }
+        // The window goes at once, for the engine may take a while to end after it: the sound device is given time to
+        // play its fade out and to close.
+        SDL_HideWindow(window_.handle());
     }
 
 private:

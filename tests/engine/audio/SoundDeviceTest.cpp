@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -67,7 +68,8 @@ Frame Loudest(std::span<const Frame> frames) {
 /// The sound library's own device that writes the mix to a file, in 16-bit stereo and in real time, as speakers would
 /// play it. Here the file is a pipe that the test reads, and so hears all that the device plays; when the test stops
 /// reading, the device fails to write and counts as lost, as a real one does when it is pulled out. While a folder
-/// stands at the file's path no device can be opened.
+/// stands at the file's path no device can be opened. Speakers that hang keep the pipe open and read no more, so that
+/// the device's writes wait, or never open it, so that the device's own open waits for them.
 class SoundDeviceTest : public EngineFixture {
 protected:
     static void SetUpTestSuite() {
@@ -86,6 +88,9 @@ protected:
     void TearDown() override {
         engine.reset();
         StopListening();
+        // A quit may leave a device closing on a thread of its own, which the library's end with the process would
+        // pull the ground from under.
+        for (int tries = 0; tries < 500 && Mixer::DeviceStillClosing(); ++tries) std::this_thread::sleep_for(10ms);
     }
 
     /// Starts the engine and a speaker.
@@ -114,13 +119,20 @@ protected:
         fs::remove_all(output);
         ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
         unplug = false;
+        stalled = false;
         opened = false;
         heard.clear();
         reader = std::jthread([this] {
             const int pipe = open(output.c_str(), O_RDONLY);
             opened = true;
             std::array<char, 4096> bytes{};
-            for (ssize_t got; !unplug && (got = read(pipe, bytes.data(), bytes.size())) > 0;) {
+            while (!unplug) {
+                if (stalled) {
+                    std::this_thread::sleep_for(5ms);
+                    continue;
+                }
+                const ssize_t got = read(pipe, bytes.data(), bytes.size());
+                if (got <= 0) break;
                 const std::scoped_lock lock(heardMutex);
                 heard.append(bytes.data(), static_cast<size_t>(got));
             }
@@ -156,6 +168,8 @@ protected:
     static inline const TemporaryFolder folder;
     static inline const fs::path output = folder.path() / "speakers";
     std::atomic<bool> unplug = false;
+    /// Whether the speakers have stopped taking sound, with the pipe still open.
+    std::atomic<bool> stalled = false;
     /// Whether a device has opened the pipe.
     std::atomic<bool> opened = false;
     std::mutex heardMutex;
@@ -217,6 +231,53 @@ TEST_F(SoundDeviceTest, FadesOutBeforeAStopAPauseAndAQuitAndInAfterThePause) {
     }
 }
 
+TEST_F(SoundDeviceTest, AQuitEndsWithinASecondWhenTheSpeakersHang) {
+    for (const bool whilePlaying : {true, false}) {
+        SCOPED_TRACE(whilePlaying ? "the speakers stop taking sound while the music plays"
+                                  : "the speakers never answer while the game looks for them");
+        if (whilePlaying) {
+            Listen();
+        } else {
+            Unplug();
+        }
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Play("music");
+        if (whilePlaying) {
+            for (int tries = 0; tries < 20 && !HeardLoudly(); ++tries) std::this_thread::sleep_for(100ms);
+            ASSERT_TRUE(HeardLoudly()) << "the device plays the music";
+            // The pipe holds less than half a second of sound; the device's writes wait once it is full.
+            stalled = true;
+        } else {
+            // A pipe that nobody reads: opening it waits for a reader, and the search looks at least once a second.
+            fs::remove_all(output);
+            ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+        }
+        std::this_thread::sleep_for(1500ms);
+
+        // The speakers are let go after a while, so that a quit that waits for them ends the test rather than hangs.
+        const auto quit = std::chrono::steady_clock::now();
+        std::jthread letGo([&](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, 3s, [] { return false; });
+            if (whilePlaying)
+                StopListening();
+            else
+                close(open(output.c_str(), O_RDONLY | O_NONBLOCK));
+        });
+        engine.reset();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - quit;
+        letGo = {};
+        std::cout << "the quit took " << took.count() << " s\n";
+        // A device that answers fades out for up to half a second before it is closed.
+        EXPECT_LT(took.count(), 1) << "seconds from the quit to the end of the engine, of 3 before the speakers were "
+                                      "let go";
+        // Nothing of the library may be left working as the process ends.
+        for (int tries = 0; tries < 200 && Mixer::DeviceStillClosing(); ++tries) std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(Mixer::DeviceStillClosing()) << "the device closes once the speakers are let go";
+    }
+}
+
 TEST_F(SoundDeviceTest, CostsNoMoreThanSilenceWhileLostAndPlaysTheMusicOnOnceADeviceIsBack) {
     Listen();
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -255,7 +316,7 @@ TEST_F(SoundDeviceTest, AGameStartedWithoutADeviceFindsOneAndKeepsWhatWasTunedMe
     for (int turn = 0; std::chrono::steady_clock::now() < giveUp && !HeardLoudly(); ++turn) {
         source->SetPan(turn % 2 ? -0.98f : -1);
         source->SetVolume(turn % 2 ? 0.45f : 0.5f);
-        std::this_thread::sleep_for(200us);
+        std::this_thread::sleep_for(20us);
     }
     source->SetPan(-1);
     source->SetVolume(0.5f);
@@ -284,6 +345,36 @@ TEST_F(SoundDeviceTest, ADeviceFoundInTheBackgroundIsHeldUntilTheGameComesBack) 
     engine->SetBackground(false);
     for (int tries = 0; tries < 20 && !HeardLoudly(); ++tries) std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(HeardLoudly()) << "the music plays once the game is back";
+}
+
+/// The sound library's ALSA route, on a machine with no sound card and no sound server: ALSA's default device is what
+/// the user's own configuration makes it. One written under a home of the test's own leads it to the pipe, which ALSA
+/// writes all that is played to, beside its device that plays to nowhere.
+class AlsaDeviceTest : public SoundDeviceTest {
+protected:
+    static void SetUpTestSuite() {
+        std::signal(SIGPIPE, SIG_IGN);
+        // Read when the library is first used, as SoundDeviceTest's are.
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        unsetenv("ALSOFT_CONF");
+        setenv("HOME", home.path().c_str(), 1);
+        // ALSA reads a configuration from here too.
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    static inline const TemporaryFolder home;
+};
+
+TEST_F(AlsaDeviceTest, ADefaultDeviceMadeWhileTheGameRunsIsFound) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Play("music");
+    // ALSA's default leads to no card at the start and at the searches that follow.
+    std::this_thread::sleep_for(1500ms);
+    Listen();
+    std::ofstream(home.path() / ".asoundrc")
+        << "pcm.!default {\n  type file\n  slave.pcm null\n  file \"" << output.string() << "\"\n}\n";
+    for (int tries = 0; tries < 25 && !opened; ++tries) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(opened) << "the device that ALSA's default leads to now is opened within 2.5 s";
 }
 
 }  // namespace
