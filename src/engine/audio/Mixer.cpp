@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -65,7 +66,6 @@ std::atomic<int> stillClosing = 0;
 /// An open sound device or loopback mix, with its one context.
 struct Device {
     explicit Device(bool isLoopback) : loopback(isLoopback) {
-        if (!loopback) QuietenAlsa();
         handle = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (!handle) return;
         std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
@@ -93,7 +93,8 @@ struct Device {
         return connected != ALC_FALSE;
     }
 
-    /// Seconds of mix that it has made since it was opened, and how many of them are still to be heard.
+    /// Seconds of mix that it has made since it was opened, and how many of them are still to be heard. May wait as
+    /// long as a hold or a return of the device does.
     std::pair<double, double> Clock() const {
         std::array<ALCint64SOFT, 2> nanoseconds{};
         alcGetInteger64vSOFT(handle, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, nanoseconds.data());
@@ -109,15 +110,21 @@ struct Device {
 
 }  // namespace
 
+/// The game's thread plays, stops, tunes, pauses and quits: it takes the lock and tells the library about sources and
+/// the listener, which never waits for the device. It never opens, holds, lets go of or closes the device, nor reads
+/// its clock: each of those may wait as long as the device keeps its own thread waiting, as speakers or a sound server
+/// that hang do. The feeder alone makes those calls, and makes them with the lock let go, so that the game never waits
+/// for it; once it has the lock again it looks afresh at what the game wants. A loopback mix, which waits for nothing,
+/// is all made on the thread that renders it.
 class Mixer::Core {
 public:
     explicit Core(AudioOutput output);
     /// Closes the device, which may take as long as the device keeps its own thread waiting.
     ~Core();
 
-    /// Feeds the device every few milliseconds, and looks for one while there is none, until it is asked to stop.
+    /// Looks for a device, and feeds it every few milliseconds once there is one, until it is asked to stop.
     void RunFeeder(const std::stop_token& stop);
-    /// Turns the sound down before a quit and waits, for a while at most, until the device has played the fade out.
+    /// Turns the sound down before a quit and waits, for a while at most, until the feeder has heard the fade out.
     void FadeOutForQuit();
 
     void SetPaused(bool paused);
@@ -135,6 +142,14 @@ private:
         float pan = 0;
     };
 
+    /// A turn of the volume down to nothing, which has been heard once the device has played its mix up to a time on
+    /// its clock. The time is taken from the first reading of the clock that begins after the turn.
+    struct Fade {
+        /// The number of that reading.
+        uint64_t reading = 0;
+        std::optional<double> by;
+    };
+
     struct Voice {
         /// A mono clip plays on both, one heard only on the left and one only on the right, so that the pan can share
         /// it out between the sides; a stereo clip plays on the first alone. None if the device had no more to give.
@@ -146,8 +161,8 @@ private:
         Tuning tuning;
         std::string path;
         uint64_t order = 0;
-        /// While it fades out: the time on the device's clock by which the fade has been heard and it may stop.
-        std::optional<double> quietBy;
+        /// While it fades out: it may stop once this has been heard.
+        std::optional<Fade> fade;
         /// What a played file is decoded from, and the device's buffers that it is decoded into; none for a clip that
         /// is decoded whole.
         std::unique_ptr<SoundDecoder> stream;
@@ -182,35 +197,48 @@ private:
     static void DropSources(Voice& voice);
     /// Silences it once the device has turned its volume down, so that it does not stop with a step.
     void FadeOut(Voice& voice);
-    /// The time on the device's clock by which a change of volume made now has been heard: the device ramps it over the
-    /// whole of the next mix it makes, and the one that it is making may have begun before it.
-    double FadedBy() const;
-    /// Whether the device has played its mix up to that time.
-    bool Heard(double time) const;
-    /// What the feeder does every few milliseconds, and the loopback before each step of its mix: holds the device once
-    /// the pause has faded out, and refills what has been heard.
-    void Tick();
+    /// A fade that begins now, to be timed by the next reading of the clock.
+    Fade BeginFade() const { return {.reading = readings_ + 1}; }
+    bool Heard(const std::optional<Fade>& fade) const { return fade && fade->by && heard_ >= *fade->by; }
+    /// Takes in a reading of the clock, begun after the fades that it times, and says whether the device is now to be
+    /// held (true) or to go on (false): once the pause has faded out, and once the game is back.
+    std::optional<bool> Tick(uint64_t reading, std::pair<double, double> clock);
+    /// What the feeder does every few milliseconds: reads the device's clock, holds the device or lets it go on, and
+    /// refills what has been heard.
+    void Look(std::unique_lock<std::mutex>& lock);
+    /// Opens the system's device, if it has one.
+    void Search(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
     /// Decodes the next piece of a played file into `piece` and queues it. False at the end of the file.
     bool Queue(Voice& voice, unsigned piece, bool fadeIn = false);
     /// Refills the pieces that have been heard.
     void Feed();
     /// Lets the device go once the system has taken it away; the loops are kept for the next one.
-    void Lose();
+    void Lose(std::unique_lock<std::mutex>& lock);
+    /// Closes a device with the lock let go.
+    static void Close(std::unique_lock<std::mutex>& lock, std::unique_ptr<Device> device);
     /// Plays on this device: the loops go on, the rest were lost with the old one.
     void Connect(std::unique_ptr<Device> fresh);
 
+    /// Opened and let go by the feeder alone, which may use it with the lock let go; a loopback mix is opened with the
+    /// mixer, and kept.
     std::unique_ptr<Device> device_;
     std::vector<Voice> voices_;
     std::map<std::string, Sound> sounds_;
     std::vector<int16_t> decoded_;
     uint64_t started_ = 0;
-    /// As the game would have it, and whether the device has been held since.
+    /// As the game would have it, and whether the device has been held since, or is being held.
     bool paused_ = false;
     bool held_ = false;
-    /// While it is to be held: the time on the device's clock by which the fade out before it has been heard.
-    double holdBy_ = 0;
+    /// The fades out before a hold and before a quit.
+    std::optional<Fade> hold_;
+    std::optional<Fade> quit_;
+    /// How many readings of the clock have begun, and the time up to which the last one had been heard.
+    uint64_t readings_ = 0;
+    double heard_ = 0;
     /// Shared by the game and the feeder.
     std::mutex mutex_;
+    /// Told each time the feeder has read the clock, and when the device is gone.
+    std::condition_variable looked_;
 };
 
 Mixer::Mixer(AudioOutput output) : core_(std::make_shared<Core>(output)) {
@@ -265,15 +293,18 @@ void Mixer::Retune(const AudioSource& owner) {
 
 Mixer::Core::Core(AudioOutput output) {
     if (output == AudioOutput::None) return;
-    const bool loopback = output == AudioOutput::Loopback;
     voices_.resize(kVoiceCount);
     decoded_.resize(2 * kStreamPieceFrames);
-    if (auto device = std::make_unique<Device>(loopback); device->context)
+    if (output != AudioOutput::Loopback) {
+        // Before the feeder starts, for the environment may be changed only while no other thread reads it.
+        QuietenAlsa();
+        // The feeder opens the device: the first opening may wait as long as a later one.
+        return;
+    }
+    if (auto device = std::make_unique<Device>(true); device->context)
         Connect(std::move(device));
-    else if (loopback)
-        Log::Info("No loopback mix: the game runs silent");
     else
-        Log::Info("No sound device: the game runs silent until one is found");
+        Log::Info("No loopback mix: the game runs silent");
 }
 
 Mixer::Core::~Core() {
@@ -286,19 +317,46 @@ void Mixer::Core::RunFeeder(const std::stop_token& stop) {
     std::condition_variable_any never;
     std::unique_lock lock(mutex_);
     const auto stopped = [&] { return stop.stop_requested(); };
-    while (!never.wait_for(lock, stop, device_ ? std::chrono::milliseconds(10) : kReconnectInterval, stopped)) {
-        if (device_ && !device_->Connected()) Lose();
-        if (device_) {
-            Tick();
-            continue;
+    bool searched = false;
+    do {
+        if (!device_) {
+            Search(lock, stop);
+            if (!device_ && !std::exchange(searched, true))
+                Log::Info("No sound device: the game runs silent until one is found");
         }
-        // Opening a device can take a while, in which the game may go on playing, or quit.
+        if (device_) Look(lock);
+    } while (!never.wait_for(lock, stop, device_ ? std::chrono::milliseconds(10) : kReconnectInterval, stopped));
+}
+
+void Mixer::Core::Search(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
+    // Opening a device can take a while, in which the game may go on playing, or quit.
+    lock.unlock();
+    ReadAlsaAfresh();
+    auto fresh = std::make_unique<Device>(false);
+    lock.lock();
+    if (fresh->context && !stop.stop_requested()) return Connect(std::move(fresh));
+    Close(lock, std::move(fresh));
+}
+
+void Mixer::Core::Look(std::unique_lock<std::mutex>& lock) {
+    // Only this thread lets the device go.
+    const Device& device = *device_;
+    const uint64_t reading = ++readings_;
+    lock.unlock();
+    const bool connected = device.Connected();
+    const std::pair<double, double> clock = connected ? device.Clock() : std::pair<double, double>{};
+    lock.lock();
+    if (!connected) return Lose(lock);
+    if (const std::optional<bool> hold = Tick(reading, clock)) {
         lock.unlock();
-        ReadAlsaAfresh();
-        auto fresh = std::make_unique<Device>(false);
+        if (*hold)
+            alcDevicePauseSOFT(device.handle);
+        else
+            alcDeviceResumeSOFT(device.handle);
         lock.lock();
-        if (fresh->context && !stop.stop_requested()) Connect(std::move(fresh));
     }
+    if (!held_) Feed();
+    looked_.notify_all();
 }
 
 void Mixer::Core::FadeOutForQuit() {
@@ -312,12 +370,8 @@ void Mixer::Core::FadeOutForQuit() {
     }
     if (!device_ || device_->loopback || held_) return;
     alListenerf(AL_GAIN, 0);
-    const double by = FadedBy();
-    while (device_ && !Heard(by) && std::chrono::steady_clock::now() < giveUp) {
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        lock.lock();
-    }
+    quit_ = BeginFade();
+    looked_.wait_until(lock, giveUp, [&] { return !device_ || Heard(quit_); });
 }
 
 void Mixer::Core::MakeSources() {
@@ -349,33 +403,26 @@ std::span<const unsigned> Mixer::Core::SourcesOf(const Voice& voice) {
 void Mixer::Core::SetPaused(bool paused) {
     const std::scoped_lock lock(mutex_);
     paused_ = paused;
-    if (!device_) return;  // a device found in the meantime is held as it is opened
-    if (paused) {
-        alListenerf(AL_GAIN, 0);
-        holdBy_ = FadedBy();
-    } else {
-        if (std::exchange(held_, false) && !device_->loopback) alcDeviceResumeSOFT(device_->handle);
-        // From where it was held, or from where its fade out had come to.
-        alListenerf(AL_GAIN, 1);
-    }
+    if (!device_) return;  // a device found in the meantime is held at once
+    // Back: from where the device was held, once the feeder lets it go on, or from where its fade out had come to.
+    alListenerf(AL_GAIN, paused ? 0 : 1);
+    if (paused) hold_ = BeginFade();
 }
 
-double Mixer::Core::FadedBy() const {
-    return device_->Clock().first + 2 * device_->mixSeconds;
-}
-
-bool Mixer::Core::Heard(double time) const {
-    const auto [made, ahead] = device_->Clock();
-    return made - ahead >= time;
-}
-
-void Mixer::Core::Tick() {
-    if (paused_ && !held_ && Heard(holdBy_)) {
-        // A loopback mix is held by not being rendered.
-        if (!device_->loopback) alcDevicePauseSOFT(device_->handle);
-        held_ = true;
-    }
-    if (!held_) Feed();
+std::optional<bool> Mixer::Core::Tick(uint64_t reading, std::pair<double, double> clock) {
+    const auto [made, ahead] = clock;
+    heard_ = made - ahead;
+    // The device ramps a change of volume over the whole of the next mix it makes, and the one that it is making may
+    // have begun before the change.
+    const auto time = [&](std::optional<Fade>& fade) {
+        if (fade && !fade->by && fade->reading <= reading) fade->by = made + 2 * device_->mixSeconds;
+    };
+    time(hold_);
+    time(quit_);
+    for (Voice& voice : voices_) time(voice.fade);
+    if (paused_ == held_ || (paused_ && !Heard(hold_))) return std::nullopt;
+    held_ = paused_;
+    return held_;
 }
 
 std::vector<Vec2> Mixer::Core::Render(int frames) {
@@ -383,8 +430,11 @@ std::vector<Vec2> Mixer::Core::Render(int frames) {
     std::vector<Vec2> mix(frames);
     const std::scoped_lock lock(mutex_);
     for (int done = 0; done < frames; done += kRenderStep) {
-        Tick();
-        if (!held_) alcRenderSamplesSOFT(device_->handle, mix.data() + done, std::min(kRenderStep, frames - done));
+        // Held by not being rendered.
+        Tick(++readings_, device_->Clock());
+        if (held_) continue;
+        Feed();
+        alcRenderSamplesSOFT(device_->handle, mix.data() + done, std::min(kRenderStep, frames - done));
     }
     return mix;
 }
@@ -518,7 +568,7 @@ void Mixer::Core::Silence(Voice& voice) {
 void Mixer::Core::Forget(Voice& voice) {
     voice.owner = nullptr;
     voice.stream.reset();
-    voice.quietBy.reset();
+    voice.fade.reset();
 }
 
 void Mixer::Core::DropSources(Voice& voice) {
@@ -532,7 +582,7 @@ void Mixer::Core::FadeOut(Voice& voice) {
     if (!device_) return Forget(voice);
     for (const unsigned id : SourcesOf(voice)) alSourcef(id, AL_GAIN, 0);
     voice.owner = nullptr;
-    voice.quietBy = FadedBy();
+    voice.fade = BeginFade();
 }
 
 bool Mixer::Core::Queue(Voice& voice, unsigned piece, bool fadeIn) {
@@ -554,8 +604,8 @@ bool Mixer::Core::Queue(Voice& voice, unsigned piece, bool fadeIn) {
 
 void Mixer::Core::Feed() {
     for (Voice& voice : voices_) {
-        if (voice.quietBy) {
-            if (Heard(*voice.quietBy)) Silence(voice);
+        if (voice.fade) {
+            if (Heard(voice.fade)) Silence(voice);
             continue;
         }
         if (!voice.stream) continue;
@@ -584,28 +634,36 @@ void Mixer::Core::Feed() {
     }
 }
 
-void Mixer::Core::Lose() {
+void Mixer::Core::Lose(std::unique_lock<std::mutex>& lock) {
     // The device has stopped every source and counts all their pieces as heard; feeding them again would only decode
     // the music as fast as the machine can and start it anew each time, into silence.
     for (Voice& voice : voices_) {
-        if (!voice.loop || !voice.owner || voice.quietBy) Forget(voice);
+        if (!voice.loop || !voice.owner || voice.fade) Forget(voice);
         DropSources(voice);
     }
     for (const auto& [path, sound] : sounds_)
         if (sound.buffer) alDeleteBuffers(1, &sound.buffer);
     sounds_.clear();
-    device_.reset();
     held_ = false;
+    std::unique_ptr<Device> lost = std::move(device_);
+    looked_.notify_all();
+    Close(lock, std::move(lost));
+}
+
+void Mixer::Core::Close(std::unique_lock<std::mutex>& lock, std::unique_ptr<Device> device) {
+    lock.unlock();
+    device.reset();
+    lock.lock();
 }
 
 void Mixer::Core::Connect(std::unique_ptr<Device> fresh) {
     device_ = std::move(fresh);
     alcMakeContextCurrent(device_->context);
     alDistanceModel(AL_NONE);
-    // Nothing of a game in the background is heard, whenever the device comes.
+    // Nothing of a game in the background is heard, whenever the device comes: it is held at its first look.
     alListenerf(AL_GAIN, paused_ ? 0 : 1);
-    held_ = paused_;
-    if (held_ && !device_->loopback) alcDevicePauseSOFT(device_->handle);
+    held_ = false;
+    if (paused_) hold_ = Fade{.by = -std::numeric_limits<double>::infinity()};
     MakeSources();
     // What was begun while there was no device counts too.
     for (Voice& voice : voices_) {

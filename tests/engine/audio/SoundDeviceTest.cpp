@@ -1,3 +1,5 @@
+#include <AL/alc.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,6 +26,11 @@ using namespace std::chrono_literals;
 using Frame = std::array<int, 2>;
 
 constexpr int kRate = 44100;
+
+/// Whether the speakers have stopped taking sound, with the pipe still open.
+std::atomic<bool> stalled = false;
+/// Whether they are to stop as the device is told to hold.
+std::atomic<bool> stallAtTheHold = false;
 
 double CpuSeconds() {
     rusage usage{};
@@ -148,6 +155,7 @@ protected:
 
     void StopListening() {
         unplug = true;
+        stalled = false;
         // A reader that no device came to waits for one.
         if (!opened) close(open(output.c_str(), O_WRONLY | O_NONBLOCK));
         reader = {};
@@ -168,8 +176,6 @@ protected:
     static inline const TemporaryFolder folder;
     static inline const fs::path output = folder.path() / "speakers";
     std::atomic<bool> unplug = false;
-    /// Whether the speakers have stopped taking sound, with the pipe still open.
-    std::atomic<bool> stalled = false;
     /// Whether a device has opened the pipe.
     std::atomic<bool> opened = false;
     std::mutex heardMutex;
@@ -278,6 +284,62 @@ TEST_F(SoundDeviceTest, AQuitEndsWithinASecondWhenTheSpeakersHang) {
     }
 }
 
+TEST_F(SoundDeviceTest, TheGameGoesToTheBackgroundAndBackAndQuitsPromptlyWhenTheSpeakersHang) {
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "the speakers stop taking sound while the game is held in the background"
+                                  : "the speakers stop taking sound as the game goes to the background");
+        Listen();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Play("music");
+        for (int tries = 0; tries < 20 && !HeardLoudly(); ++tries) std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(HeardLoudly()) << "the device plays the music";
+        // Each call of the game's own thread, as the window's events and the game's frames make it.
+        const auto promptly = [](std::string_view what, const auto& call, std::chrono::duration<double> limit) {
+            const auto from = std::chrono::steady_clock::now();
+            call();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - from;
+            std::cout << what << " took " << took.count() << " s\n";
+            EXPECT_LT(took.count(), limit.count()) << "seconds for " << what;
+        };
+        const auto background = [&](bool in) { return [&, in] { engine->SetBackground(in); }; };
+        if (inBackground) {
+            promptly("going to the background", background(true), 200ms);
+            std::this_thread::sleep_for(500ms);
+            stalled = true;
+        } else {
+            stallAtTheHold = true;
+        }
+        // Let go after a while, so that a call that waits for the speakers ends the test rather than hangs.
+        std::jthread letGo([&](const std::stop_token& stop) {
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, 4s, [] { return false; });
+            // Nor is another device found after them.
+            Unplug();
+        });
+        if (inBackground) {
+            promptly("coming back to the held device", background(false), 200ms);
+            // Long enough for the device to be told to go on.
+            std::this_thread::sleep_for(500ms);
+        }
+        promptly("going to the background", background(true), 200ms);
+        // Long enough for the fade out to be heard and the device to be told to hold.
+        std::this_thread::sleep_for(1500ms);
+        promptly("coming back", background(false), 200ms);
+        promptly("going to the background again", background(true), 200ms);
+        promptly(
+            "a one-shot", [&] { source->PlayOneShot(*source->clip); }, 200ms);
+        promptly(
+            "a stop", [&] { source->Stop(); }, 200ms);
+        promptly(
+            "the quit", [&] { engine.reset(); }, 1s);
+        letGo = {};
+        stallAtTheHold = false;
+        for (int tries = 0; tries < 200 && Mixer::DeviceStillClosing(); ++tries) std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(Mixer::DeviceStillClosing()) << "the device closes once the speakers are let go";
+    }
+}
+
 TEST_F(SoundDeviceTest, CostsNoMoreThanSilenceWhileLostAndPlaysTheMusicOnOnceADeviceIsBack) {
     Listen();
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -379,3 +441,25 @@ TEST_F(AlsaDeviceTest, ADefaultDeviceMadeWhileTheGameRunsIsFound) {
 
 }  // namespace
 }  // namespace gr
+
+// The device's hold and return, as the mixer calls them, go on to the sound library's own.
+
+/// Speakers that stop taking sound as the device is told to hold: the device's writes wait once the pipe is full, and
+/// so does the hold, which waits for the device's writes to end.
+extern "C" void alcDevicePauseSOFT(ALCdevice* device) {
+    static const auto pause = reinterpret_cast<void (*)(ALCdevice*)>(dlsym(RTLD_NEXT, "alcDevicePauseSOFT"));
+    if (gr::stallAtTheHold.exchange(false)) {
+        gr::stalled = true;
+        // The pipe holds less than half a second of sound.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    pause(device);
+}
+
+/// The device that writes to the pipe goes on at once, but a sound server's answers its return only once the server
+/// answers: so does this one, for speakers that hang.
+extern "C" void alcDeviceResumeSOFT(ALCdevice* device) {
+    static const auto resume = reinterpret_cast<void (*)(ALCdevice*)>(dlsym(RTLD_NEXT, "alcDeviceResumeSOFT"));
+    while (gr::stalled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    resume(device);
+}
