@@ -23,6 +23,13 @@ protected:
         return button;
     }
 
+    /// An element of the canvas, within `parent`.
+    SceneObject& AddWithin(SceneObject& parent, std::string json) {
+        SceneObject& element = Add(std::move(json));
+        element.SetParent(&parent);
+        return element;
+    }
+
     std::string story;
 };
 
@@ -113,9 +120,8 @@ TEST_F(TouchTest, AGapBetweenTwoPicturesOfOneButtonTakesItsPressOnlyWhenAMarginC
     Add(R"({"name": "Beneath", "rect": "fill", "Button": {}})");
     Button& button = AddButton("a", {0, 0});
     button.object().Add<Image>();
-    SceneObject& caption = Add(R"({"rect": {"position": [0, -68], "size": [200, 24]},
+    SceneObject& caption = AddWithin(button.object(), R"({"rect": {"position": [0, -68], "size": [200, 24]},
                                    "Text": {"text": "Go on", "fontSize": 20, "touchable": true}})");
-    caption.SetParent(&button.object());
     auto& text = *caption.Get<Text>();
     const float gap = -50 - (text.Extent().max.y - 68);
     ASSERT_GT(gap, 2);
@@ -145,17 +151,15 @@ TEST_F(TouchTest, APictureTakesNoOtherControlsTouchAndAControlNoneFarFromWhatItD
     // A round button and a square one 100 apart; the square one has a caption between them, and a clear strip below
     // itself that takes its press.
     Button& left = AddButton("a", {-100, 0});
-    Add(R"({"rect": {"position": [-100, 0], "size": [100, 100]}, "Image": {"sprite": "Image/Kit/disc"}})")
-        .SetParent(&left.object());
+    AddWithin(left.object(),
+              R"({"rect": {"position": [-100, 0], "size": [100, 100]}, "Image": {"sprite": "Image/Kit/disc"}})");
     Button& right = AddButton("b", {100, 0});
     right.object().Add<Image>();
-    SceneObject& caption = Add(R"({"rect": {"position": [-10, 35], "size": [200, 24]},
+    SceneObject& caption = AddWithin(right.object(), R"({"rect": {"position": [-10, 35], "size": [200, 24]},
                                    "Text": {"text": "Go on", "fontSize": 20, "touchable": true}})");
-    caption.SetParent(&right.object());
     auto& text = *caption.Get<Text>();
-    SceneObject& strip = Add(R"({"rect": {"position": [100, -62], "size": [100, 20]},
+    SceneObject& strip = AddWithin(right.object(), R"({"rect": {"position": [100, -62], "size": [100, 20]},
                                  "Image": {"color": "#00000000", "touchable": true}})");
-    strip.SetParent(&right.object());
     const float gap = caption.ToWorld(Vec3(text.Extent().min, 0)).x - (-50);
     ASSERT_GT(gap, 8);
 
